@@ -1,0 +1,59 @@
+# One static library per layer; the arrows between them are the link lines.
+# Sources are globbed so a new file in a layer's folder joins its library.
+function(mos_layer name)
+  cmake_parse_arguments(L "" "" "DIRS;EXCLUDE;EXTRA;LINKS" ${ARGN})
+  set(sources "")
+  foreach(file IN LISTS L_EXTRA)
+    list(APPEND sources ${PROJECT_SOURCE_DIR}/${file})
+  endforeach()
+  foreach(dir IN LISTS L_DIRS)
+    file(GLOB found CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/${dir}/*.cpp)
+    list(APPEND sources ${found})
+  endforeach()
+  foreach(pattern IN LISTS L_EXCLUDE)
+    list(FILTER sources EXCLUDE REGEX "${pattern}")
+  endforeach()
+  if(NOT sources)
+    # A layer whose code has not landed yet still configures.
+    add_library(${name} INTERFACE)
+    target_include_directories(${name} INTERFACE ${PROJECT_SOURCE_DIR}/src)
+    target_link_libraries(${name} INTERFACE ${L_LINKS})
+    return()
+  endif()
+  add_library(${name} STATIC ${sources})
+  target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
+  target_link_libraries(${name} PUBLIC ${L_LINKS})
+endfunction()
+
+mos_layer(mos_options DIRS src/options EXCLUDE "options_dialog")
+mos_layer(mos_game DIRS src/game LINKS mos_options)
+
+mos_embed(mos_embedded
+  "tilesg.bmp=${PROJECT_SOURCE_DIR}/assets/tilesg.bmp"
+  "figures.bmp=${PROJECT_SOURCE_DIR}/assets/figures.bmp"
+  "texture1.png=${PROJECT_SOURCE_DIR}/assets/texture1.png"
+  "texture2.png=${PROJECT_SOURCE_DIR}/assets/texture2.png"
+  "texture3.png=${PROJECT_SOURCE_DIR}/assets/texture3.png"
+  "texture4.png=${PROJECT_SOURCE_DIR}/assets/texture4.png"
+  "ARBLI___.TTF=${MOS_HUD_FONT}")
+
+mos_layer(mos_gfx DIRS src/platform/gfx LINKS PNG::PNG Freetype::Freetype)
+mos_layer(mos_render DIRS src/render LINKS mos_game mos_options mos_gfx)
+mos_layer(mos_gui DIRS src/platform/gui)
+mos_layer(mos_app DIRS src/app EXTRA src/options/options_dialog.cpp
+  LINKS mos_render mos_game mos_options mos_gfx mos_gui)
+
+if(MOS_GUI)
+  set(CMAKE_AUTOMOC ON)
+  mos_layer(mos_qt DIRS src/platform/qt LINKS mos_gui mos_gfx Qt6::Widgets)
+  if(NOT EXISTS ${PROJECT_SOURCE_DIR}/src/main.cpp)
+    return()
+  endif()
+  add_executable(minesweeper-orlendis src/main.cpp)
+  target_link_libraries(minesweeper-orlendis PRIVATE mos_app mos_qt mos_embedded)
+  # The game reads data/ beside its executable.
+  add_custom_command(TARGET minesweeper-orlendis POST_BUILD
+    COMMAND ${CMAKE_COMMAND} -E make_directory $<TARGET_FILE_DIR:minesweeper-orlendis>/data
+    COMMAND ${CMAKE_COMMAND} -E copy_if_different ${PROJECT_SOURCE_DIR}/data/tiles.bmp
+            $<TARGET_FILE_DIR:minesweeper-orlendis>/data/tiles.bmp)
+endif()

@@ -1,0 +1,31 @@
+#pragma once
+// The player's seven settings and their file, data/config.dat: seven
+// little-endian signed 32-bit integers in the order of the record.
+#include <cstdint>
+#include <string>
+
+namespace settings {
+
+struct Options {
+  int32_t rdfgKeys = 0;                   // 0: W A S D, 1: R D F G
+  int32_t scrollSpeed = 0;                // 0..3
+  int32_t hideTimerHud = 0;
+  int32_t noQuestionMarks = 0;
+  int32_t cacheGraphics = 1;
+  int32_t reducedColors = 0;
+  int32_t variableClassicBackground = 0;
+
+  bool operator==(const Options&) const = default;
+};
+
+inline constexpr const char* configPath = "data/config.dat";
+
+extern Options options;       // the record every layer reads
+extern int32_t tilesMissing;  // set when data/tiles.bmp could not be loaded; never saved
+
+// Reads the file into the record; a missing file keeps the defaults.
+void loadOptions(const std::string& path = configPath);
+// Writes the record; returns false (and leaves the old file whole) on failure.
+bool saveOptions(const std::string& path = configPath);
+
+}  // namespace settings

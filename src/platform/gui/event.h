@@ -1,0 +1,66 @@
+#pragma once
+// The event record every toolkit event becomes, and the queue the main loop
+// polls. Ids and key codes are the game's own (Windows virtual-key codes).
+#include <cstdint>
+#include <deque>
+#include <functional>
+
+namespace gui {
+
+using GadgetId = int;  // 0 is none
+
+enum EventId : int {
+  KeyDown = 513,
+  KeyUp = 514,
+  KeyChar = 515,
+  MouseDown = 1025,
+  MouseUp = 1026,
+  MouseMove = 1027,
+  MouseWheel = 1028,
+  AppSuspend = 4097,  // the application lost the focus
+  AppResume = 4098,
+  GadgetAction = 8193,
+  GadgetPaint = 8194,
+  WindowClose = 16387,
+  MenuAction = 32769,
+};
+
+enum Key : int {
+  KeySpace = 32,
+  KeyEscape = 27,
+  KeyLeft = 37,
+  KeyUp = 38,
+  KeyRight = 39,
+  KeyDown = 40,
+  KeyF2 = 113,
+};
+
+enum MouseButton : int { ButtonLeft = 1, ButtonRight = 2, ButtonMiddle = 3 };
+
+struct Event {
+  int id = 0;
+  GadgetId source = 0;
+  int data = 0;  // key code, mouse button, menu tag, check state
+  int mods = 0;
+  int x = 0, y = 0;
+
+  bool operator==(const Event&) const = default;
+};
+
+// Every emitted event goes to the hook at once, then to the queue.
+class EventQueue {
+ public:
+  using Hook = std::function<void(const Event&)>;
+
+  void setHook(Hook hook) { hook_ = std::move(hook); }
+  void emit(const Event& event);
+  bool poll(Event& event);  // takes the oldest event, if any; never waits
+  std::size_t size() const { return queue_.size(); }
+  void clear() { queue_.clear(); }
+
+ private:
+  Hook hook_;
+  std::deque<Event> queue_;
+};
+
+}  // namespace gui

@@ -1,0 +1,71 @@
+#pragma once
+// Toolkit-neutral windows and gadgets. The game's shell talks only to this
+// interface; the Qt binding implements it and tests use a fake.
+#include <cstdint>
+#include <string>
+
+#include "platform/gui/event.h"
+
+namespace gui {
+
+enum WindowFlag : int {
+  TitleBar = 1,
+  Resizable = 2,
+  MenuBar = 4,
+  StatusBar = 8,
+  Hidden = 128,
+  Centered = 256,
+};
+
+enum class ButtonKind { Push, CheckBox, Radio, Ok, Cancel };
+
+class Gui {
+ public:
+  virtual ~Gui() = default;
+
+  virtual EventQueue& events() = 0;
+  // Lets the toolkit deliver what is pending (into events()), without waiting.
+  virtual void pumpEvents() = 0;
+
+  // Windows are placed by their outer frame; a centred window ignores x, y and
+  // is centred once over its parent's frame as it is at creation.
+  virtual GadgetId createWindow(const std::string& title, int x, int y, int w, int h, GadgetId parent,
+                                int flags) = 0;
+  virtual GadgetId createCanvas(GadgetId window, int x, int y, int w, int h) = 0;
+  virtual GadgetId createButton(const std::string& text, int x, int y, int w, int h, GadgetId window,
+                                ButtonKind kind) = 0;
+  virtual GadgetId createProgressBar(GadgetId window, int x, int y, int w, int h) = 0;
+  // A menu of the window's menu bar (parent = the window) or an item of a
+  // menu; empty text is a separator. hotKey is a key code without modifier.
+  virtual GadgetId createMenu(const std::string& text, int tag, GadgetId parent, int hotKey = 0) = 0;
+  virtual void updateWindowMenu(GadgetId window) = 0;
+
+  virtual void setTooltip(GadgetId gadget, const std::string& text) = 0;
+  virtual void setStatusText(GadgetId window, const std::string& text) = 0;
+  virtual std::string statusText(GadgetId window) const = 0;
+  virtual void setButtonState(GadgetId button, int state) = 0;
+  virtual int buttonState(GadgetId button) const = 0;
+  virtual void enableGadget(GadgetId gadget, bool enabled) = 0;
+  virtual bool gadgetEnabled(GadgetId gadget) const = 0;
+  virtual void showGadget(GadgetId gadget, bool visible) = 0;
+  virtual bool gadgetVisible(GadgetId gadget) const = 0;
+  virtual void activateGadget(GadgetId gadget) = 0;
+  virtual GadgetId activeGadget() const = 0;  // keyboard focus; 0 when the program has none
+  virtual bool windowMinimised(GadgetId window) const = 0;
+  virtual int clientWidth(GadgetId gadget) const = 0;
+  virtual int clientHeight(GadgetId gadget) const = 0;
+  virtual void setProgress(GadgetId bar, double fraction) = 0;  // fraction < 0: unknown
+  virtual void redrawGadget(GadgetId gadget) = 0;  // repaint now, handling no input
+  // Modal information box captioned with the application title.
+  virtual void notify(const std::string& text) = 0;
+
+  // Hands a finished frame to the canvas, paced to the display.
+  virtual void present(GadgetId canvas, const uint32_t* pixels, int w, int h) = 0;
+
+  virtual uint32_t millisecs() = 0;
+  virtual void delay(int ms) = 0;
+};
+
+inline constexpr const char* applicationTitle = "Minesweeper Orlendis Demo";
+
+}  // namespace gui
