@@ -1,0 +1,57 @@
+#!/usr/bin/env bash
+# Runs inside xvfb-run; see play_smoke.sh.
+set -euo pipefail
+work=$1
+cd "$work"
+
+fail() { echo "FAIL: $*"; kill "$pid" 2>/dev/null || true; exit 1; }
+shot() { import -window root "$work/$1.png"; }
+differing() { compare -metric AE "$work/$1.png" "$work/$2.png" null: 2>&1 || true; }
+
+./game &
+pid=$!
+
+wid=""
+for _ in $(seq 100); do
+  wid=$(xdotool search --name '^Minesweeper Orlendis demo$' 2>/dev/null | head -n 1 || true)
+  [ -n "$wid" ] && break
+  sleep 0.1
+done
+[ -n "$wid" ] || fail "the main window never appeared"
+xdotool windowfocus --sync "$wid" || true
+sleep 1
+
+# Classic: Beginner from the keyboard (the Classic menu's first item).
+xdotool key --window "$wid" alt+c
+sleep 0.3
+xdotool key Return
+sleep 0.5
+shot fresh
+
+# The middle of the 9 x 9 board sits in the middle of the canvas.
+eval "$(xdotool getwindowgeometry --shell "$wid")"
+xdotool mousemove --window "$wid" 250 210
+sleep 0.2
+xdotool click 1
+sleep 0.5
+shot opened
+changed=$(differing fresh opened)
+[ "$changed" -gt 500 ] || fail "the first click changed only $changed pixels"
+
+xdotool key F2
+sleep 0.5
+shot restarted
+left=$(differing fresh restarted)
+[ "$left" -lt 50 ] || fail "F2 did not bring back a fresh board ($left pixels differ)"
+
+xdotool key Escape
+for _ in $(seq 50); do
+  kill -0 "$pid" 2>/dev/null || break
+  sleep 0.1
+done
+kill -0 "$pid" 2>/dev/null && fail "Escape did not end the game"
+code=0
+wait "$pid" || code=$?
+[ "$code" -eq 0 ] || fail "exit code $code"
+[ ! -e "$work/data/config.dat" ] || fail "data/config.dat was written"
+echo "PASS: click changed $changed pixels, F2 left $left differing, exit code 0"

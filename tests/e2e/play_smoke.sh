@@ -1,0 +1,15 @@
+#!/usr/bin/env bash
+# Plays the real game in a virtual X server: a first click on a beginner board
+# opens cells, F2 brings back a fresh board, Escape ends the game with code 0,
+# and nothing is written beside the executable.
+set -euo pipefail
+exe=$(readlink -f "$1")
+here=$(dirname "$(readlink -f "$0")")
+
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+mkdir -p "$work/data"
+cp "$exe" "$work/game"
+cp "$(dirname "$exe")/data/tiles.bmp" "$work/data/"
+
+xvfb-run -a -s "-screen 0 800x600x24" bash "$here/play_session.sh" "$work"
