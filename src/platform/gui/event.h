@@ -25,13 +25,14 @@ enum EventId : int {
   MenuAction = 32769,
 };
 
+// The up and down arrows are named apart from the KeyUp and KeyDown events.
 enum Key : int {
   KeySpace = 32,
   KeyEscape = 27,
   KeyLeft = 37,
-  KeyUp = 38,
+  KeyArrowUp = 38,
   KeyRight = 39,
-  KeyDown = 40,
+  KeyArrowDown = 40,
   KeyF2 = 113,
 };
 
