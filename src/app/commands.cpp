@@ -1,0 +1,78 @@
+#include "app/game_app.h"
+
+#include "app/view.h"
+#include "options/options.h"
+#include "render/renderer.h"
+
+namespace app {
+
+void GameApp::handleMenu(int tag) {
+  switch (tag) {
+    case TagStartNewGame: startInfiniteGame(-1, -1); break;
+    case TagRecentre: centreOnCurrentGame(); break;
+    case TagOptions: optionsDialog_->open(); break;
+    case TagInstructions: gui_.notify(helpTexts_.instructionsText); break;
+    case TagControls: gui_.notify(helpTexts_.controlsText); break;
+    case TagAbout: gui_.notify(helpTexts_.aboutText); break;
+    case TagExit: state_.quitRequested = true; break;
+    case TagInfiniteBeginner: startInfiniteGame(game::modeInfinite, 10); break;
+    case TagInfiniteNormal: startInfiniteGame(game::modeInfinite, 15); break;
+    case TagInfiniteRules: gui_.notify(helpTexts_.infiniteRulesText); break;
+    case TagClassicBeginner: startClassicGame(9, 9, 10, 0); break;
+    case TagClassicIntermediate: startClassicGame(16, 16, 40, 0); break;
+    case TagClassicExpert: startClassicGame(30, 15, 99, 0); break;
+    case TagClassicWrapAround: startClassicGame(12, 12, 20, 1); break;
+    case TagClassicRules: gui_.notify(helpTexts_.classicRulesText); break;
+    default: break;
+  }
+}
+
+// The old game is freed before the new one is built, so two large boards never coexist.
+void GameApp::dismantleCurrentGame() {
+  if (!state_.currentGame) return;
+  state_.currentGame->disamantle();
+  state_.currentGame.reset();
+  state_.currentOrigin = nullptr;
+}
+
+void GameApp::replaceGame(std::unique_ptr<game::minesweeperindex> next) {
+  state_.currentGame = std::move(next);
+  state_.currentOrigin = state_.currentGame->origin;
+}
+
+void GameApp::centreOnCurrentGame() {
+  centreView(*state_.currentGame, gui_.clientWidth(boardCanvas_), gui_.clientHeight(boardCanvas_));
+}
+
+void GameApp::startInfiniteGame(int32_t newType, int32_t newLevel) {
+  dismantleCurrentGame();
+  if (newType >= 0) state_.gameType = newType;
+  if (newLevel >= 0) state_.infiniteStartLevel = newLevel;
+  if (state_.gameType >= game::modeClassic) {
+    replaceGame(game::minesweeper::newgameclassic(state_.classicWidth, state_.classicHeight, state_.classicMines,
+                                                  state_.classicWrap));
+  } else {
+    replaceGame(game::minesweeper::newgame(5, 5, state_.infiniteStartLevel, game::modeInfinite));
+  }
+  centreOnCurrentGame();
+}
+
+void GameApp::startClassicGame(int32_t width, int32_t height, int32_t mines, int32_t wrap) {
+  dismantleCurrentGame();
+  const ClassicBoard board = limitClassicBoard(width, height, mines, wrap);
+  state_.classicWidth = board.width;
+  state_.classicHeight = board.height;
+  state_.classicMines = board.mines;
+  state_.classicWrap = board.wrap;
+  state_.gameType = game::modeClassic + board.wrap;
+  replaceGame(game::minesweeper::newgameclassic(board.width, board.height, board.mines, board.wrap));
+  centreOnCurrentGame();
+}
+
+void GameApp::showGreyModeWarning() {
+  settings::options.reducedColors = 1;
+  optionsDialog_->lockReducedColors();
+  gui_.notify(render::greyModeWarningText);
+}
+
+}  // namespace app

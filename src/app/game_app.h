@@ -1,0 +1,83 @@
+#pragma once
+// The game's shell: start-up, the main loop, menus, input and the windows
+// around the board, all through the toolkit-neutral gui::Gui.
+#include <cstdint>
+#include <functional>
+#include <memory>
+
+#include "app/help_texts.h"
+#include "app/input.h"
+#include "app/menus.h"
+#include "app/please_wait.h"
+#include "app/shell_state.h"
+#include "options/options_dialog.h"
+#include "platform/gfx/graphics.h"
+#include "platform/gui/gui.h"
+
+namespace app {
+
+inline constexpr int canvasWidth = 494, canvasHeight = 323;
+
+class GameApp {
+ public:
+  explicit GameApp(gui::Gui& gui);
+  ~GameApp();
+  GameApp(const GameApp&) = delete;
+  GameApp& operator=(const GameApp&) = delete;
+
+  // Builds assets, windows, menus and the first game, in the order the later steps rely on.
+  void startUp();
+  // One pass of the main loop; false once the program is to end.
+  bool runPass();
+  // Passes until the end; the exit code.
+  int run();
+
+  // A negative argument keeps the current kind or level.
+  void startInfiniteGame(int32_t newType, int32_t newLevel);
+  void startClassicGame(int32_t width, int32_t height, int32_t mines, int32_t wrap);
+  void showGreyModeWarning();
+
+  game::minesweeperindex& currentGame() { return *state_.currentGame; }
+  const ShellState& state() const { return state_; }
+  const InputState& input() const { return input_; }
+  const HelpTexts& helpTexts() const { return helpTexts_; }
+  settings::OptionsDialog& optionsDialog() { return *optionsDialog_; }
+  const PleaseWaitWindow& pleaseWaitWindow() const { return *pleaseWait_; }
+  gfx::Graphics& graphics() { return graphics_; }
+  gui::GadgetId mainWindow() const { return mainWindow_; }
+  gui::GadgetId boardCanvas() const { return boardCanvas_; }
+
+ private:
+  void installClock();
+  void createMainWindow();
+  void createDialogs();
+  void canvasEventHook(const gui::Event& event);
+  void drawFrame();
+  void actOnGame(gui::GadgetId focus);
+  void handleEvent(const gui::Event& event);
+  void handleMenu(int tag);
+  void handleWindowClose(gui::GadgetId source);
+  void replaceGame(std::unique_ptr<game::minesweeperindex> next);
+  void dismantleCurrentGame();
+  void centreOnCurrentGame();
+
+  gui::Gui& gui_;
+  std::function<uint32_t()> previousClock_;
+  game::ProgressDisplay* previousProgress_;
+  gfx::Graphics graphics_{canvasWidth, canvasHeight};  // outlives the game, whose pictures draw into it
+  // The drawing layer keeps its viewport inside the canvas, so the viewport
+  // the paint hook asked for is remembered here: only the first paint moves the view.
+  gfx::Rect paintViewport_{0, 0, canvasWidth, canvasHeight};
+  ShellState state_;
+  InputState input_;
+  HelpTexts helpTexts_;
+  Menus menus_;
+  gui::GadgetId mainWindow_ = 0, boardCanvas_ = 0;
+  std::unique_ptr<settings::OptionsDialog> optionsDialog_;
+  std::unique_ptr<PleaseWaitWindow> pleaseWait_;
+};
+
+// Start-up and the main loop; returns the exit code.
+int runGame(gui::Gui& gui);
+
+}  // namespace app

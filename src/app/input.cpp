@@ -1,0 +1,104 @@
+#include "app/input.h"
+
+#include <cmath>
+#include <limits>
+
+#include "render/renderer.h"
+
+namespace app {
+namespace {
+
+bool validKey(int keyCode) { return keyCode >= 0 && keyCode < 256; }
+
+void setKey(InputState& input, int keyCode, int32_t held) {
+  if (validKey(keyCode)) input.keyStates[static_cast<std::size_t>(keyCode)] = held;
+}
+
+void pressButton(InputState& input, int button) {
+  render::Pointer& pointer = render::pointer;
+  switch (button) {
+    case gui::ButtonLeft: pointer.leftDown = 1; break;
+    case gui::ButtonRight:
+      pointer.rightDown = 1;
+      input.rightPressed = 1;
+      break;
+    case gui::ButtonMiddle: pointer.middleDown = 1; break;
+    default: break;
+  }
+}
+
+void releaseButton(InputState& input, int button) {
+  render::Pointer& pointer = render::pointer;
+  switch (button) {
+    case gui::ButtonLeft:
+      pointer.leftDown = 0;
+      input.leftReleased = 1;
+      break;
+    case gui::ButtonRight:
+      pointer.rightDown = 0;
+      input.rightReleased = 1;
+      break;
+    case gui::ButtonMiddle:
+      pointer.middleDown = 0;
+      input.middleReleased = 1;
+      break;
+    default: break;
+  }
+}
+
+// The view is unbounded, so a sum far outside the board must not overflow the conversion.
+int32_t truncateToInt32(double value) {
+  constexpr double lowest = std::numeric_limits<int32_t>::min();
+  constexpr double highest = std::numeric_limits<int32_t>::max();
+  if (std::isnan(value)) return 0;
+  if (value <= lowest) return std::numeric_limits<int32_t>::min();
+  if (value >= highest) return std::numeric_limits<int32_t>::max();
+  return static_cast<int32_t>(value);
+}
+
+}  // namespace
+
+bool InputState::keyHeld(int keyCode) const {
+  return validKey(keyCode) && keyStates[static_cast<std::size_t>(keyCode)] != 0;
+}
+
+void recordEvent(InputState& input, const gui::Event& event) {
+  switch (event.id) {
+    case gui::MouseMove:
+      render::pointer.mouseX = event.x;
+      render::pointer.mouseY = event.y;
+      break;
+    case gui::MouseDown: pressButton(input, event.data); break;
+    case gui::MouseUp: releaseButton(input, event.data); break;
+    case gui::EventId::KeyDown: setKey(input, event.data, 1); break;
+    case gui::EventId::KeyUp: setKey(input, event.data, 0); break;
+    default: break;
+  }
+}
+
+void clearKeyStates(InputState& input) { input.keyStates.fill(0); }
+
+void clearOnePassFlags(InputState& input) {
+  input.leftReleased = 0;
+  input.rightPressed = 0;
+  input.rightReleased = 0;
+  input.middleReleased = 0;
+}
+
+BoardPoint boardPointUnderMouse() {
+  return {truncateToInt32(render::pointer.mouseX + render::view.scrollX),
+          truncateToInt32(render::pointer.mouseY + render::view.scrollY)};
+}
+
+void applyMouseActions(const InputState& input, game::minesweeperindex& game) {
+  const render::Pointer& pointer = render::pointer;
+  const BoardPoint point = boardPointUnderMouse();
+  if (input.leftReleased) game.reveal(point.x, point.y);
+  if (input.rightPressed) game.mark(point.x, point.y);
+  if ((pointer.rightDown && input.leftReleased) || (pointer.leftDown && input.rightReleased) ||
+      input.middleReleased) {
+    game.fastreveal(point.x, point.y);
+  }
+}
+
+}  // namespace app

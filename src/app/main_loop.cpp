@@ -1,0 +1,102 @@
+#include "app/game_app.h"
+
+#include "app/view.h"
+#include "render/renderer.h"
+
+namespace app {
+namespace {
+
+// The frame the canvas's graphics were first laid out for; a paint widens the viewport to it.
+constexpr int paintWidth = 500, paintHeight = 375;
+
+}  // namespace
+
+void GameApp::drawFrame() {
+  render::renderFrame(*state_.currentGame);
+  gui_.present(boardCanvas_, graphics_.backBuffer().data(), graphics_.width(), graphics_.height());
+}
+
+// Runs at the moment an event is emitted, also inside the toolkit's modal
+// loops, so the canvas is repainted while the main loop is suspended.
+void GameApp::canvasEventHook(const gui::Event& event) {
+  if (!state_.eventHookEnabled || event.id != gui::GadgetPaint) return;
+  render::setGraphics(&graphics_);
+  const gfx::Rect viewport = paintViewport_;
+  paintViewport_ = gfx::Rect{0, 0, paintWidth, paintHeight};
+  graphics_.setViewport(paintViewport_.x, paintViewport_.y, paintViewport_.w, paintViewport_.h);
+  render::view.scrollX -= (paintWidth - viewport.w) / 2;
+  render::view.scrollY -= (paintHeight - viewport.h) / 2;
+  drawFrame();
+}
+
+void GameApp::actOnGame(gui::GadgetId focus) {
+  if (focus != boardCanvas_ && focus != 0) return;
+  game::minesweeperindex& game = *state_.currentGame;
+  if (!game.gameover) {
+    applyMouseActions(input_, game);
+    game.checkwin();
+  }
+  // Unsigned difference: the 32-bit clock may wrap.
+  const uint32_t now = gui_.millisecs();
+  scrollView(input_, static_cast<double>(now - state_.lastScrollTime));
+  state_.lastScrollTime = now;
+}
+
+bool GameApp::runPass() {
+  if (gui_.windowMinimised(mainWindow_)) {
+    gui_.pumpEvents();
+    gui_.delay(10);
+    return !input_.keyHeld(gui::KeyEscape);
+  }
+  gui::GadgetId focus = gui_.activeGadget();
+  if (focus == mainWindow_) {
+    gui_.activateGadget(boardCanvas_);
+    focus = gui_.activeGadget();
+  }
+  game::resetProgressDeadline();
+  actOnGame(focus);
+
+  gui_.pumpEvents();
+  gui::Event event;
+  const bool taken = gui_.events().poll(event);
+  if (!taken || event.id != gui::GadgetPaint) drawFrame();
+  clearOnePassFlags(input_);
+  if (taken) handleEvent(event);
+  if (state_.quitRequested) return false;
+
+  gui_.delay(1);
+  return !input_.keyHeld(gui::KeyEscape);
+}
+
+int GameApp::run() {
+  while (runPass()) {
+  }
+  return 0;
+}
+
+void GameApp::handleEvent(const gui::Event& event) {
+  switch (event.id) {
+    case gui::GadgetAction:
+      clearKeyStates(input_);
+      optionsDialog_->handleGadgetAction(event.source);
+      break;
+    case gui::MenuAction:
+      clearKeyStates(input_);
+      handleMenu(event.data);
+      break;
+    case gui::WindowClose: handleWindowClose(event.source); break;
+    // A key released while another application has the focus never arrives.
+    case gui::AppSuspend: clearKeyStates(input_); break;
+    default: recordEvent(input_, event); break;
+  }
+}
+
+void GameApp::handleWindowClose(gui::GadgetId source) {
+  if (source == mainWindow_) {
+    state_.quitRequested = true;
+    return;
+  }
+  optionsDialog_->handleWindowClose(source);
+}
+
+}  // namespace app

@@ -1,0 +1,197 @@
+#include <gtest/gtest.h>
+
+#include "app/menus.h"
+#include "shell_fixture.h"
+
+namespace apptest {
+namespace {
+
+struct MenuItemCase {
+  int tag;
+  const char* text;
+  int hotKey;
+};
+
+TEST_F(ShellTest, TheMenusHoldEveryItemWithItsTagAndHotKey) {
+  const MenuItemCase items[] = {
+      {app::TagStartNewGame, "&Start new game", gui::KeyF2},
+      {app::TagRecentre, "&Re-center", gui::KeySpace},
+      {app::TagOptions, "&Options", 0},
+      {app::TagInstructions, "&Instructions", 0},
+      {app::TagControls, "&Controls info", 0},
+      {app::TagAbout, "&About", 0},
+      {app::TagExit, "&Exit", 0},
+      {app::TagInfiniteBeginner, "&Infinite: Beginner", 0},
+      {app::TagInfiniteNormal, "&Infinite: Normal", 0},
+      {app::TagInfiniteRules, "&Game mode rules", 0},
+      {app::TagClassicBeginner, "&Classic: Beginner", 0},
+      {app::TagClassicIntermediate, "&Classic: Intermediate", 0},
+      {app::TagClassicExpert, "&Classic: Expert", 0},
+      {app::TagClassicWrapAround, "&Classic: Wrap-around", 0},
+      {app::TagClassicRules, "&Game mode rules", 0},
+  };
+  for (const MenuItemCase& item : items) {
+    const gui::GadgetId id = fake.menuItem(item.tag);
+    ASSERT_NE(id, 0) << item.text;
+    EXPECT_EQ(fake.gadget(id).text, item.text);
+    EXPECT_EQ(fake.gadget(id).hotKey, item.hotKey) << item.text;
+  }
+}
+
+TEST_F(ShellTest, TheMenuBarHasThreeMenusInOrderWithTheirSeparators) {
+  std::vector<std::string> titles;
+  std::vector<std::size_t> separators;
+  for (const gui::GadgetId menu : fake.children(app->mainWindow())) {
+    if (fake.gadget(menu).kind != fake::GadgetKind::Menu) continue;
+    titles.push_back(fake.gadget(menu).text);
+    std::size_t count = 0;
+    for (const gui::GadgetId item : fake.children(menu)) count += fake.gadget(item).text.empty() ? 1 : 0;
+    separators.push_back(count);
+  }
+  EXPECT_EQ(titles, (std::vector<std::string>{"&Commands", "&Game", "&Classic"}));
+  EXPECT_EQ(separators, (std::vector<std::size_t>{3, 1, 1}));
+}
+
+class MenuTest : public ShellTest {
+ protected:
+  void choose(int tag) {
+    fake.chooseMenu(tag);
+    passes();
+  }
+  void expectClassic(int width, int height, int mines, int mode) {
+    const game::minesweeperindex& game = app->currentGame();
+    EXPECT_EQ(game.gamemode, mode);
+    EXPECT_EQ(game.totalwidth, width);
+    EXPECT_EQ(game.totalheight, height);
+    EXPECT_EQ(game.totalmines, mines);
+  }
+};
+
+TEST_F(MenuTest, StartNewGameRightAfterStartUpGivesAFreshInfiniteGameAtLevelTen) {
+  choose(app::TagStartNewGame);
+  EXPECT_EQ(app->currentGame().gamemode, game::modeInfinite);
+  EXPECT_EQ(app->currentGame().levelorigin, 10);
+  EXPECT_EQ(app->state().currentOrigin, app->currentGame().origin);
+  EXPECT_NE(app->state().currentOrigin, nullptr);
+}
+
+TEST_F(MenuTest, InfiniteNormalStartsAtFifteenAndStartNewGameKeepsIt) {
+  choose(app::TagInfiniteNormal);
+  EXPECT_EQ(app->currentGame().levelorigin, 15);
+  choose(app::TagStartNewGame);
+  EXPECT_EQ(app->currentGame().gamemode, game::modeInfinite);
+  EXPECT_EQ(app->currentGame().levelorigin, 15);
+  choose(app::TagInfiniteBeginner);
+  EXPECT_EQ(app->currentGame().levelorigin, 10);
+}
+
+TEST_F(MenuTest, ClassicPresetsBuildTheirBoards) {
+  choose(app::TagClassicBeginner);
+  expectClassic(9, 9, 10, game::modeClassic);
+  choose(app::TagClassicIntermediate);
+  expectClassic(16, 16, 40, game::modeClassic);
+  choose(app::TagClassicWrapAround);
+  expectClassic(12, 12, 20, game::modeClassicWrap);
+}
+
+TEST_F(MenuTest, StartNewGameAfterExpertGivesThirtyByFifteenWithNinetyNineMines) {
+  choose(app::TagClassicExpert);
+  expectClassic(30, 15, 99, game::modeClassic);
+  choose(app::TagStartNewGame);
+  expectClassic(30, 15, 99, game::modeClassic);
+  EXPECT_EQ(app->currentGame().minesplaced, 0) << "a fresh board";
+}
+
+TEST_F(MenuTest, ReCenterPutsTheViewBack) {
+  choose(app::TagClassicBeginner);
+  render::view.scrollX = 1234.5;
+  render::view.scrollY = -77;
+  choose(app::TagRecentre);
+  EXPECT_EQ(render::view.scrollX, -175);
+  EXPECT_EQ(render::view.scrollY, -89);
+}
+
+TEST_F(MenuTest, OptionsOnlyShowsTheOptionsWindow) {
+  const gui::GadgetId window = app->optionsDialog().window();
+  fake.setStatusText(window, "kept");
+  choose(app::TagOptions);
+  EXPECT_TRUE(fake.gadgetVisible(window));
+  EXPECT_EQ(fake.statusText(window), "kept");
+}
+
+TEST_F(MenuTest, HelpItemsShowTheirTexts) {
+  const app::HelpTexts& texts = app->helpTexts();
+  const std::pair<int, const std::string*> cases[] = {
+      {app::TagInstructions, &texts.instructionsText}, {app::TagControls, &texts.controlsText},
+      {app::TagAbout, &texts.aboutText},               {app::TagInfiniteRules, &texts.infiniteRulesText},
+      {app::TagClassicRules, &texts.classicRulesText},
+  };
+  for (const auto& [tag, text] : cases) {
+    fake.notices.clear();
+    choose(tag);
+    ASSERT_EQ(fake.notices.size(), 1u) << tag;
+    EXPECT_EQ(fake.notices[0], *text) << tag;
+  }
+}
+
+TEST_F(MenuTest, TheTwoGameModeRulesItemsShowDifferentTexts) {
+  choose(app::TagInfiniteRules);
+  choose(app::TagClassicRules);
+  ASSERT_EQ(fake.notices.size(), 2u);
+  EXPECT_EQ(fake.notices[0].rfind("---Infinite mode rules---\n\n", 0), 0u);
+  EXPECT_EQ(fake.notices[1].rfind("---classic mode rules---\n\n", 0), 0u);
+}
+
+TEST_F(MenuTest, AnUnknownTagDoesNothing) {
+  const game::minesweeperindex* before = &app->currentGame();
+  choose(0);
+  choose(9999);
+  EXPECT_EQ(&app->currentGame(), before);
+  EXPECT_TRUE(fake.notices.empty());
+}
+
+struct ClassicLimitCase {
+  int32_t width, height, mines, wrap;
+  int32_t wantWidth, wantHeight, wantMines, wantMode;
+};
+
+class ClassicLimitTest : public MenuTest, public ::testing::WithParamInterface<ClassicLimitCase> {};
+
+TEST_P(ClassicLimitTest, StartClassicGameLimitsItsNumbers) {
+  const ClassicLimitCase& c = GetParam();
+  app->startClassicGame(c.width, c.height, c.mines, c.wrap);
+  expectClassic(c.wantWidth, c.wantHeight, c.wantMines, c.wantMode);
+  EXPECT_EQ(app->state().classicWidth, c.wantWidth);
+  EXPECT_EQ(app->state().classicHeight, c.wantHeight);
+  EXPECT_EQ(app->state().classicMines, c.wantMines);
+  EXPECT_EQ(app->state().gameType, c.wantMode);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ClassicLimitTest,
+                         ::testing::Values(ClassicLimitCase{0, 0, 0, 0, 5, 5, 0, game::modeClassic},
+                                           ClassicLimitCase{300, 7, 50, 0, 200, 7, 50, game::modeClassic},
+                                           ClassicLimitCase{5, 5, 100, 0, 5, 5, 16, game::modeClassic},
+                                           ClassicLimitCase{200, 200, 100000, 1, 200, 200, 9999,
+                                                            game::modeClassicWrap},
+                                           ClassicLimitCase{9, 9, -5, 0, 9, 9, 0, game::modeClassic},
+                                           ClassicLimitCase{-2147483647 - 1, 2147483647, 10, 0, 5, 200, 10,
+                                                            game::modeClassic},
+                                           ClassicLimitCase{9, 9, 10, 7, 9, 9, 10, game::modeClassicWrap}));
+
+TEST(HelpTexts, InstructionsJoinTheirPiecesWithoutAddingBreaks) {
+  const std::string text = app::composeHelpTexts().instructionsText;
+  EXPECT_NE(text.find("the same mine dispose!\nThe game reuses"), std::string::npos);
+  EXPECT_EQ(text.rfind("Good luck!"), text.size() - 10);
+}
+
+TEST(HelpTexts, AboutNamesNoPersonAddressOrSite) {
+  const std::string text = app::composeHelpTexts().aboutText;
+  EXPECT_NE(text.find("E-Mail: "), std::string::npos);
+  EXPECT_NE(text.find("\nWeb: "), std::string::npos);
+  EXPECT_EQ(text.find('@'), std::string::npos);
+  EXPECT_EQ(text.find("http"), std::string::npos);
+  EXPECT_EQ(text.find("www"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace apptest

@@ -1,0 +1,98 @@
+#pragma once
+// A fresh working directory with a data/ folder, the options at their
+// defaults, and the shell started on the fake toolkit with a fixed clock.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+
+#include "app/game_app.h"
+#include "options/options.h"
+#include "render/renderer.h"
+#include "support/fake_gui.h"
+
+namespace apptest {
+
+namespace fs = std::filesystem;
+
+// Runs each test in its own directory, so nothing it writes outlives it.
+class WorkingDirectory {
+ public:
+  WorkingDirectory() : previous_(fs::current_path()) {
+    char pattern[] = "/tmp/mos_app_test_XXXXXX";
+    const char* made = mkdtemp(pattern);
+    if (!made) throw std::runtime_error("cannot make a test directory");
+    path_ = made;
+    fs::create_directory(path_ / "data");
+    fs::current_path(path_);
+  }
+  ~WorkingDirectory() {
+    std::error_code ignored;
+    fs::current_path(previous_, ignored);
+    fs::remove_all(path_, ignored);
+  }
+  WorkingDirectory(const WorkingDirectory&) = delete;
+  WorkingDirectory& operator=(const WorkingDirectory&) = delete;
+
+  void addColourTiles() const {
+    fs::copy_file(fs::path(MOS_TEST_DATA_DIR) / ".." / "data" / "tiles.bmp", path_ / "data" / "tiles.bmp");
+  }
+  bool configWritten() const { return fs::exists(path_ / "data" / "config.dat"); }
+
+ private:
+  fs::path previous_;
+  fs::path path_;
+};
+
+inline void resetProgramState() {
+  settings::options = settings::Options{};
+  settings::tilesMissing = 0;
+  render::view = render::View{};
+  render::pointer = render::Pointer{};
+}
+
+class ShellTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    resetProgramState();
+    if (withColourTiles) directory.addColourTiles();
+    app = std::make_unique<app::GameApp>(fake);
+    app->startUp();
+  }
+  void TearDown() override { app.reset(); }
+
+  // Passes that must all keep the loop going.
+  void passes(int count = 1) {
+    for (int i = 0; i < count; ++i) ASSERT_TRUE(app->runPass()) << "pass " << i;
+  }
+  // Passes until the loop ends; the number run, or -1 if it did not end.
+  int passesToEnd(int limit = 20) {
+    for (int i = 1; i <= limit; ++i) {
+      if (!app->runPass()) return i;
+    }
+    return -1;
+  }
+  void emit(int id, int data = 0, int x = 0, int y = 0, gui::GadgetId source = 0) {
+    fake.emit(gui::Event{id, source, data, 0, x, y});
+  }
+  void moveMouse(int x, int y) { emit(gui::MouseMove, 0, x, y); }
+  game::cell& classicCell(int gx, int gy) {
+    game::minesweeper* chunk = app->currentGame().getgrid(gx / 5, gy / 5);
+    return chunk->map[gx % 5][gy % 5];
+  }
+
+  bool withColourTiles = true;
+  WorkingDirectory directory;
+  fake::FakeGui fake;
+  std::unique_ptr<app::GameApp> app;
+};
+
+class ShellWithoutTilesTest : public ShellTest {
+ protected:
+  void SetUp() override {
+    withColourTiles = false;
+    ShellTest::SetUp();
+  }
+};
+
+}  // namespace apptest

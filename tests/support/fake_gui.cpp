@@ -1,0 +1,141 @@
+#include "support/fake_gui.h"
+
+#include <stdexcept>
+
+namespace fake {
+
+Gadget& FakeGui::at(gui::GadgetId id) {
+  if (id < 1 || static_cast<std::size_t>(id) > gadgets_.size()) throw std::out_of_range("no such gadget");
+  return gadgets_[static_cast<std::size_t>(id - 1)];
+}
+
+const Gadget& FakeGui::at(gui::GadgetId id) const { return const_cast<FakeGui*>(this)->at(id); }
+
+gui::GadgetId FakeGui::add(Gadget gadget) {
+  gadgets_.push_back(std::move(gadget));
+  return static_cast<gui::GadgetId>(gadgets_.size());
+}
+
+gui::GadgetId FakeGui::createWindow(const std::string& title, int x, int y, int w, int h, gui::GadgetId parent,
+                                    int flags) {
+  Gadget window;
+  window.text = title;
+  window.x = x;
+  window.y = y;
+  window.w = w;
+  window.h = h;
+  window.parent = parent;
+  window.flags = flags;
+  window.visible = (flags & gui::Hidden) == 0;
+  if ((flags & gui::Centered) && parent) {
+    const Gadget& owner = at(parent);
+    window.x = owner.x + (owner.w - w) / 2;
+    window.y = owner.y + (owner.h - h) / 2;
+  }
+  return add(window);
+}
+
+gui::GadgetId FakeGui::createCanvas(gui::GadgetId window, int x, int y, int w, int h) {
+  Gadget canvas;
+  canvas.kind = GadgetKind::Canvas;
+  canvas.x = x;
+  canvas.y = y;
+  canvas.w = w;
+  canvas.h = h;
+  canvas.parent = window;
+  return add(canvas);
+}
+
+gui::GadgetId FakeGui::createButton(const std::string& text, int x, int y, int w, int h, gui::GadgetId window,
+                                    gui::ButtonKind kind) {
+  Gadget button;
+  button.kind = GadgetKind::Button;
+  button.buttonKind = kind;
+  button.text = text;
+  button.x = x;
+  button.y = y;
+  button.w = w;
+  button.h = h;
+  button.parent = window;
+  return add(button);
+}
+
+gui::GadgetId FakeGui::createProgressBar(gui::GadgetId window, int x, int y, int w, int h) {
+  Gadget bar;
+  bar.kind = GadgetKind::ProgressBar;
+  bar.x = x;
+  bar.y = y;
+  bar.w = w;
+  bar.h = h;
+  bar.parent = window;
+  return add(bar);
+}
+
+gui::GadgetId FakeGui::createMenu(const std::string& text, int tag, gui::GadgetId parent, int hotKey) {
+  Gadget menu;
+  menu.kind = GadgetKind::Menu;
+  menu.text = text;
+  menu.tag = tag;
+  menu.hotKey = hotKey;
+  menu.parent = parent;
+  return add(menu);
+}
+
+void FakeGui::updateWindowMenu(gui::GadgetId window) { ++at(window).redraws; }
+
+// Radio buttons of one window form one group, as in the toolkit.
+void FakeGui::setButtonState(gui::GadgetId button, int state) {
+  Gadget& target = at(button);
+  if (target.buttonKind == gui::ButtonKind::Radio && state > 0) {
+    for (Gadget& other : gadgets_) {
+      if (other.buttonKind == gui::ButtonKind::Radio && other.parent == target.parent) other.state = 0;
+    }
+  }
+  target.state = state;
+}
+
+void FakeGui::present(gui::GadgetId canvas, const uint32_t* pixels, int w, int h) {
+  if (at(canvas).kind != GadgetKind::Canvas || !pixels || w <= 0 || h <= 0) {
+    throw std::invalid_argument("present needs a canvas and a whole frame");
+  }
+  ++presents;
+}
+
+gui::GadgetId FakeGui::find(const std::string& text, GadgetKind kind) const {
+  for (std::size_t i = 0; i < gadgets_.size(); ++i) {
+    if (gadgets_[i].kind == kind && gadgets_[i].text == text) return static_cast<gui::GadgetId>(i + 1);
+  }
+  return 0;
+}
+
+gui::GadgetId FakeGui::menuItem(int tag) const {
+  for (std::size_t i = 0; i < gadgets_.size(); ++i) {
+    const Gadget& item = gadgets_[i];
+    if (item.kind == GadgetKind::Menu && item.tag == tag && !item.text.empty()) {
+      return static_cast<gui::GadgetId>(i + 1);
+    }
+  }
+  return 0;
+}
+
+std::vector<gui::GadgetId> FakeGui::children(gui::GadgetId parent) const {
+  std::vector<gui::GadgetId> found;
+  for (std::size_t i = 0; i < gadgets_.size(); ++i) {
+    if (gadgets_[i].parent == parent) found.push_back(static_cast<gui::GadgetId>(i + 1));
+  }
+  return found;
+}
+
+void FakeGui::click(gui::GadgetId button) {
+  const Gadget& target = at(button);
+  if (!target.enabled) return;
+  if (target.buttonKind == gui::ButtonKind::CheckBox) setButtonState(button, target.state > 0 ? 0 : 1);
+  if (target.buttonKind == gui::ButtonKind::Radio) setButtonState(button, 1);
+  queue_.emit({gui::GadgetAction, button, at(button).state, 0, 0, 0});
+}
+
+void FakeGui::chooseMenu(int tag) { queue_.emit({gui::MenuAction, menuItem(tag), tag, 0, 0, 0}); }
+
+void FakeGui::closeWindow(gui::GadgetId window) { queue_.emit({gui::WindowClose, window, 0, 0, 0, 0}); }
+
+}  // namespace fake

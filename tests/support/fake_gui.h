@@ -1,0 +1,96 @@
+#pragma once
+// An in-memory toolkit for driving the shell without a display: gadgets keep
+// their text, state and geometry, the clock moves only when told (or by
+// delay), and message boxes and presented frames are recorded.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "platform/gui/gui.h"
+
+namespace fake {
+
+enum class GadgetKind { Window, Canvas, Button, ProgressBar, Menu };
+
+struct Gadget {
+  GadgetKind kind = GadgetKind::Window;
+  gui::ButtonKind buttonKind = gui::ButtonKind::Push;
+  std::string text;
+  int x = 0, y = 0, w = 0, h = 0;
+  gui::GadgetId parent = 0;
+  int flags = 0;
+  int tag = 0, hotKey = 0;  // menus
+  int state = 0;
+  bool enabled = true;
+  bool visible = true;
+  bool minimised = false;
+  std::string status, tooltip;
+  double progress = 0;
+  int redraws = 0;
+};
+
+class FakeGui : public gui::Gui {
+ public:
+  gui::EventQueue& events() override { return queue_; }
+  void pumpEvents() override { ++pumps; }
+
+  gui::GadgetId createWindow(const std::string& title, int x, int y, int w, int h, gui::GadgetId parent,
+                             int flags) override;
+  gui::GadgetId createCanvas(gui::GadgetId window, int x, int y, int w, int h) override;
+  gui::GadgetId createButton(const std::string& text, int x, int y, int w, int h, gui::GadgetId window,
+                             gui::ButtonKind kind) override;
+  gui::GadgetId createProgressBar(gui::GadgetId window, int x, int y, int w, int h) override;
+  gui::GadgetId createMenu(const std::string& text, int tag, gui::GadgetId parent, int hotKey = 0) override;
+  void updateWindowMenu(gui::GadgetId window) override;
+
+  void setTooltip(gui::GadgetId gadget, const std::string& text) override { at(gadget).tooltip = text; }
+  void setStatusText(gui::GadgetId window, const std::string& text) override { at(window).status = text; }
+  std::string statusText(gui::GadgetId window) const override { return at(window).status; }
+  void setButtonState(gui::GadgetId button, int state) override;
+  int buttonState(gui::GadgetId button) const override { return at(button).state; }
+  void enableGadget(gui::GadgetId gadget, bool enabled) override { at(gadget).enabled = enabled; }
+  bool gadgetEnabled(gui::GadgetId gadget) const override { return at(gadget).enabled; }
+  void showGadget(gui::GadgetId gadget, bool visible) override { at(gadget).visible = visible; }
+  bool gadgetVisible(gui::GadgetId gadget) const override { return at(gadget).visible; }
+  void activateGadget(gui::GadgetId gadget) override { focus_ = gadget; }
+  gui::GadgetId activeGadget() const override { return focus_; }
+  bool windowMinimised(gui::GadgetId window) const override { return at(window).minimised; }
+  int clientWidth(gui::GadgetId gadget) const override { return at(gadget).w; }
+  int clientHeight(gui::GadgetId gadget) const override { return at(gadget).h; }
+  void setProgress(gui::GadgetId bar, double fraction) override { at(bar).progress = fraction; }
+  void redrawGadget(gui::GadgetId gadget) override { ++at(gadget).redraws; }
+  void notify(const std::string& text) override { notices.push_back(text); }
+  void present(gui::GadgetId canvas, const uint32_t* pixels, int w, int h) override;
+  uint32_t millisecs() override { return now += tickPerRead; }
+  void delay(int ms) override { now += static_cast<uint32_t>(ms); }
+
+  // Reading and acting, as a test would.
+  const Gadget& gadget(gui::GadgetId id) const { return at(id); }
+  std::size_t gadgetCount() const { return gadgets_.size(); }
+  gui::GadgetId find(const std::string& text, GadgetKind kind) const;  // the first; 0 if none
+  gui::GadgetId menuItem(int tag) const;
+  std::vector<gui::GadgetId> children(gui::GadgetId parent) const;  // in creation order
+  // A click as the toolkit does it: a check box toggles, a radio is selected, then the action is emitted.
+  void click(gui::GadgetId button);
+  void chooseMenu(int tag);
+  void closeWindow(gui::GadgetId window);
+  void setMinimised(gui::GadgetId window, bool minimised) { at(window).minimised = minimised; }
+  void emit(const gui::Event& event) { queue_.emit(event); }
+
+  uint32_t now = 100000;
+  uint32_t tickPerRead = 0;  // lets time pass inside a long operation
+  int pumps = 0;
+  int presents = 0;
+  std::vector<std::string> notices;
+
+ private:
+  Gadget& at(gui::GadgetId id);
+  const Gadget& at(gui::GadgetId id) const;
+  gui::GadgetId add(Gadget gadget);
+
+  gui::EventQueue queue_;
+  std::vector<Gadget> gadgets_;  // id - 1
+  gui::GadgetId focus_ = 0;
+};
+
+}  // namespace fake
