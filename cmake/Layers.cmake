@@ -46,6 +46,8 @@ mos_layer(mos_app DIRS src/app EXTRA src/options/options_dialog.cpp
 if(MOS_GUI)
   set(CMAKE_AUTOMOC ON)
   mos_layer(mos_qt DIRS src/platform/qt LINKS mos_gui mos_gfx Qt6::Widgets)
+  # gui::EventQueue::emit must not meet Qt's emit keyword macro.
+  target_compile_definitions(mos_qt PUBLIC QT_NO_KEYWORDS)
   if(NOT EXISTS ${PROJECT_SOURCE_DIR}/src/main.cpp)
     return()
   endif()

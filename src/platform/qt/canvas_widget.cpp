@@ -1,0 +1,149 @@
+#include "platform/qt/canvas_widget.h"
+
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QWheelEvent>
+#include <cmath>
+
+#include "platform/qt/key_codes.h"
+
+namespace gui {
+namespace {
+
+int buttonNumber(Qt::MouseButton button) {
+  switch (button) {
+    case Qt::LeftButton:
+      return ButtonLeft;
+    case Qt::RightButton:
+      return ButtonRight;
+    case Qt::MiddleButton:
+      return ButtonMiddle;
+    default:
+      return 0;
+  }
+}
+
+// Whole notches; a touchpad's fine step below one notch still counts as one.
+int wheelNotches(int angleDelta) {
+  constexpr int kNotch = 120;
+  if (angleDelta == 0) {
+    return 0;
+  }
+  const int notches = angleDelta / kNotch;
+  return notches != 0 ? notches : (angleDelta > 0 ? 1 : -1);
+}
+
+}  // namespace
+
+int modifierBits(Qt::KeyboardModifiers modifiers) {
+  int bits = 0;
+  if (modifiers & Qt::ShiftModifier) bits |= 1;
+  if (modifiers & Qt::ControlModifier) bits |= 2;
+  if (modifiers & Qt::AltModifier) bits |= 4;
+  return bits;
+}
+
+CanvasWidget::CanvasWidget(QWidget* parent, Sink sink) : QWidget(parent), sink_(std::move(sink)) {
+  setFocusPolicy(Qt::StrongFocus);
+  setMouseTracking(true);
+  // Every pixel is ours: no background fill before each paint.
+  setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+bool CanvasWidget::takeFrame(const uint32_t* pixels, int w, int h) {
+  bool changed = false;
+  if (frame_.width() != w || frame_.height() != h) {
+    frame_ = QImage(w, h, QImage::Format_RGB32);
+    changed = true;
+  }
+  // One pass compares and copies; RGB32 wants the alpha byte set.
+  for (int y = 0; y < h; ++y) {
+    auto* row = reinterpret_cast<uint32_t*>(frame_.scanLine(y));
+    const uint32_t* source = pixels + static_cast<std::ptrdiff_t>(y) * w;
+    for (int x = 0; x < w; ++x) {
+      const uint32_t pixel = source[x] | 0xFF000000u;
+      if (row[x] != pixel) {
+        row[x] = pixel;
+        changed = true;
+      }
+    }
+  }
+  return changed;
+}
+
+void CanvasWidget::showFrame() {
+  if (painting_) {
+    return;
+  }
+  // This paint shows a frame the game has just drawn; reporting it as a
+  // paint request would make the game draw the same frame once more.
+  selfPaint_ = true;
+  repaint();
+  selfPaint_ = false;
+}
+
+void CanvasWidget::paintEvent(QPaintEvent*) {
+  if (!selfPaint_ && !painting_) {
+    painting_ = true;
+    sink_(Event{GadgetPaint, id_, 0, 0, 0, 0});
+    painting_ = false;
+  }
+  QPainter painter(this);
+  if (frame_.isNull()) {
+    painter.fillRect(rect(), Qt::black);
+    return;
+  }
+  painter.drawImage(0, 0, frame_);
+  if (frame_.width() < width()) {
+    painter.fillRect(frame_.width(), 0, width() - frame_.width(), height(), Qt::black);
+  }
+  if (frame_.height() < height()) {
+    painter.fillRect(0, frame_.height(), frame_.width(), height() - frame_.height(), Qt::black);
+  }
+}
+
+void CanvasWidget::emitMouse(int id, int button, const QMouseEvent* event) {
+  const QPointF at = event->position();
+  sink_(Event{id, id_, button, modifierBits(event->modifiers()), static_cast<int>(std::floor(at.x())),
+              static_cast<int>(std::floor(at.y()))});
+}
+
+void CanvasWidget::mousePressEvent(QMouseEvent* event) {
+  if (const int button = buttonNumber(event->button())) {
+    emitMouse(MouseDown, button, event);
+  }
+}
+
+void CanvasWidget::mouseDoubleClickEvent(QMouseEvent* event) { mousePressEvent(event); }
+
+void CanvasWidget::mouseReleaseEvent(QMouseEvent* event) {
+  if (const int button = buttonNumber(event->button())) {
+    emitMouse(MouseUp, button, event);
+  }
+}
+
+void CanvasWidget::mouseMoveEvent(QMouseEvent* event) { emitMouse(MouseMove, 0, event); }
+
+void CanvasWidget::wheelEvent(QWheelEvent* event) {
+  const QPointF at = event->position();
+  sink_(Event{MouseWheel, id_, wheelNotches(event->angleDelta().y()), modifierBits(event->modifiers()),
+              static_cast<int>(std::floor(at.x())), static_cast<int>(std::floor(at.y()))});
+}
+
+void CanvasWidget::handleKey(QKeyEvent* event, bool pressed) {
+  event->accept();
+  // Held keys are tracked by down and up alone; repeats would change nothing.
+  if (event->isAutoRepeat()) {
+    return;
+  }
+  if (const int code = virtualKeyFromQt(event->key())) {
+    sink_(Event{pressed ? KeyDown : KeyUp, id_, code, modifierBits(event->modifiers()), 0, 0});
+  }
+}
+
+void CanvasWidget::keyPressEvent(QKeyEvent* event) { handleKey(event, true); }
+
+void CanvasWidget::keyReleaseEvent(QKeyEvent* event) { handleKey(event, false); }
+
+}  // namespace gui

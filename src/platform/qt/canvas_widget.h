@@ -1,0 +1,56 @@
+#pragma once
+// The widget that shows the game's back buffer and turns mouse and keyboard
+// input on it into the game's event records.
+#include <QImage>
+#include <QWidget>
+#include <cstdint>
+#include <functional>
+
+#include "platform/gui/event.h"
+
+namespace gui {
+
+class CanvasWidget : public QWidget {
+ public:
+  using Sink = std::function<void(const Event&)>;
+
+  CanvasWidget(QWidget* parent, Sink sink);
+
+  void setId(GadgetId id) { id_ = id; }
+
+  // Copies a frame; false when it equals the one already shown.
+  bool takeFrame(const uint32_t* pixels, int w, int h);
+  // Puts the last frame on screen now. Inside a paint the running paint
+  // shows it, so nothing more is asked of the toolkit.
+  void showFrame();
+  bool painting() const { return painting_; }
+
+  // Key events that reached the canvas's window instead of the canvas.
+  void handleKey(QKeyEvent* event, bool pressed);
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseDoubleClickEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
+  void mouseMoveEvent(QMouseEvent* event) override;
+  void wheelEvent(QWheelEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+  void keyReleaseEvent(QKeyEvent* event) override;
+  // Tab is a game key here, not a way out of the canvas.
+  bool focusNextPrevChild(bool) override { return false; }
+
+ private:
+  void emitMouse(int id, int button, const QMouseEvent* event);
+
+  Sink sink_;
+  GadgetId id_ = 0;
+  QImage frame_;
+  bool painting_ = false;
+  bool selfPaint_ = false;
+};
+
+// The game's modifier bits: shift 1, ctrl 2, alt 4.
+int modifierBits(Qt::KeyboardModifiers modifiers);
+
+}  // namespace gui

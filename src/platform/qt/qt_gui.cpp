@@ -1,0 +1,515 @@
+#include "platform/qt/qt_gui.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QLabel>
+#include <QLayout>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+#include <QStatusBar>
+#include <algorithm>
+#include <thread>
+
+#include "platform/qt/canvas_widget.h"
+#include "platform/qt/key_codes.h"
+#include "platform/qt/window_widget.h"
+
+namespace gui {
+namespace {
+
+constexpr int kProgressSteps = 1000;
+constexpr double kDefaultRefreshRate = 60.0;
+
+QString toQString(const std::string& text) { return QString::fromStdString(text); }
+
+// Decorations a window manager put around a window already on screen; the
+// best guess for the next window's frame (none under the offscreen platform).
+QMargins frameOf(const QWidget& window) {
+  const QRect frame = window.frameGeometry();
+  const QRect inner = window.geometry();
+  return {inner.left() - frame.left(), inner.top() - frame.top(), frame.right() - inner.right(),
+          frame.bottom() - inner.bottom()};
+}
+
+// The frame a centred window is placed over: its parent's, or the screen.
+QRect centringArea(WindowWidget* parent) {
+  if (parent) {
+    parent->layout()->activate();
+    return parent->frameGeometry();
+  }
+  const QScreen* screen = QGuiApplication::primaryScreen();
+  return screen ? screen->availableGeometry() : QRect();
+}
+
+}  // namespace
+
+QtGui::QtGui() : connections_(std::make_unique<QObject>()) { watchApplicationState(); }
+
+QtGui::~QtGui() {
+  connections_.reset();
+  for (auto it = ownedWindows_.rbegin(); it != ownedWindows_.rend(); ++it) {
+    delete it->data();
+  }
+}
+
+GadgetId QtGui::add(Gadget gadget) {
+  const GadgetId id = nextId_++;
+  if (gadget.widget) {
+    idsByObject_[gadget.widget.data()] = id;
+  }
+  gadgets_.emplace(id, std::move(gadget));
+  return id;
+}
+
+const QtGui::Gadget* QtGui::find(GadgetId id) const {
+  const auto it = gadgets_.find(id);
+  return it == gadgets_.end() ? nullptr : &it->second;
+}
+
+WindowWidget* QtGui::window(GadgetId id) const {
+  const Gadget* gadget = find(id);
+  return gadget && gadget->kind == Kind::Window ? static_cast<WindowWidget*>(gadget->widget.data()) : nullptr;
+}
+
+CanvasWidget* QtGui::canvas(GadgetId id) const {
+  const Gadget* gadget = find(id);
+  return gadget && gadget->kind == Kind::Canvas ? static_cast<CanvasWidget*>(gadget->widget.data()) : nullptr;
+}
+
+QWidget* QtGui::clientOf(GadgetId id) const {
+  WindowWidget* owner = window(id);
+  return owner ? owner->client() : nullptr;
+}
+
+QWidget* QtGui::widget(GadgetId gadget) const {
+  const Gadget* found = find(gadget);
+  return found && found->kind != Kind::Menu ? found->widget.data() : nullptr;
+}
+
+QAction* QtGui::action(GadgetId gadget) const {
+  const Gadget* found = find(gadget);
+  return found ? found->action.data() : nullptr;
+}
+
+void QtGui::post(const Event& event) {
+  // While a window is redrawn in the middle of a long operation the game
+  // must not be asked to draw a frame of a half-changed board.
+  if (redrawing_ && event.id == GadgetPaint) {
+    return;
+  }
+  events_.emit(event);
+}
+
+void QtGui::watchApplicationState() {
+  appActive_ = QGuiApplication::applicationState() == Qt::ApplicationActive;
+  QObject::connect(qApp, &QGuiApplication::applicationStateChanged, connections_.get(),
+                   [this](Qt::ApplicationState state) {
+                     const bool active = state == Qt::ApplicationActive;
+                     if (active != appActive_) {
+                       appActive_ = active;
+                       post(Event{active ? AppResume : AppSuspend});
+                     }
+                   });
+}
+
+void QtGui::pumpEvents() {
+  QCoreApplication::sendPostedEvents();
+  QCoreApplication::processEvents(QEventLoop::AllEvents);
+}
+
+GadgetId QtGui::createWindow(const std::string& title, int x, int y, int w, int h, GadgetId parent, int flags) {
+  WindowWidget* parentWindow = window(parent);
+  const GadgetId id = nextId_;
+  auto* created = new WindowWidget(parentWindow, flags, [this, id] { post(Event{WindowClose, id}); });
+  created->setWindowTitle(toQString(title));
+  placeWindow(*created, x, y, w, h, parentWindow, flags);
+  if (!parentWindow) {
+    ownedWindows_.emplace_back(created);
+  }
+  add(Gadget{Kind::Window, created, nullptr, id});
+  idsByObject_[created->client()] = id;
+  if (!(flags & Hidden)) {
+    created->show();
+  }
+  return id;
+}
+
+QMargins QtGui::knownFrame() const {
+  for (const auto& [id, gadget] : gadgets_) {
+    if (gadget.kind == Kind::Window && gadget.widget && gadget.widget->isVisible()) {
+      return frameOf(*gadget.widget);
+    }
+  }
+  return {};
+}
+
+void QtGui::placeWindow(WindowWidget& created, int x, int y, int w, int h, WindowWidget* parent, int flags) {
+  const QMargins frame = knownFrame();
+  const int innerW = w - frame.left() - frame.right();
+  const int innerH = h - frame.top() - frame.bottom();
+  if (created.fixedSize()) {
+    int clientH = innerH;
+    if (created.menuBar()) {
+      clientH -= created.menuBar()->sizeHint().height();
+    }
+    if (created.statusLabel()) {
+      clientH -= created.statusLabel()->parentWidget()->sizeHint().height();
+    }
+    created.setClientSize(innerW, clientH);
+  } else {
+    created.resize(innerW, innerH);
+  }
+  if (flags & Centered) {
+    const QRect over = centringArea(parent);
+    x = over.x() + (over.width() - w) / 2;
+    y = over.y() + (over.height() - h) / 2;
+  }
+  created.move(x, y);
+}
+
+GadgetId QtGui::createCanvas(GadgetId windowId, int x, int y, int w, int h) {
+  WindowWidget* owner = window(windowId);
+  if (!owner || w <= 0 || h <= 0) {
+    return 0;
+  }
+  auto* created = new CanvasWidget(owner->client(), [this](const Event& event) { post(event); });
+  created->setGeometry(x, y, w, h);
+  created->setFixedSize(w, h);
+  created->show();
+  owner->setCanvas(created);
+  // The canvas is glued to the client area's edges: the client is exactly
+  // the canvas, so no bar of the window can take pixels from it.
+  owner->setClientSize(x + w, y + h);
+  if (!owner->focusWidget()) {
+    created->setFocus(Qt::OtherFocusReason);
+  }
+  const GadgetId id = add(Gadget{Kind::Canvas, created, nullptr, windowId});
+  created->setId(id);
+  return id;
+}
+
+GadgetId QtGui::createButton(const std::string& text, int x, int y, int w, int h, GadgetId windowId,
+                             ButtonKind kind) {
+  WindowWidget* owner = window(windowId);
+  if (!owner) {
+    return 0;
+  }
+  QAbstractButton* button = nullptr;
+  const QString caption = toQString(text);
+  switch (kind) {
+    case ButtonKind::CheckBox:
+      button = new QCheckBox(caption, owner->client());
+      break;
+    case ButtonKind::Radio:
+      button = new QRadioButton(caption, owner->client());
+      owner->radioGroup()->addButton(button);
+      break;
+    case ButtonKind::Push:
+    case ButtonKind::Ok:
+    case ButtonKind::Cancel: {
+      auto* push = new QPushButton(caption, owner->client());
+      // The first OK-style button takes Enter; the first cancel-style, Escape.
+      if (kind == ButtonKind::Ok && !owner->defaultButton()) {
+        push->setDefault(true);
+        owner->setDefaultButton(push);
+      } else if (kind == ButtonKind::Cancel && !owner->cancelButton()) {
+        owner->setCancelButton(push);
+      }
+      button = push;
+      break;
+    }
+  }
+  button->setGeometry(x, y, w, h);
+  button->show();
+  const GadgetId id = add(Gadget{Kind::Button, button, nullptr, windowId});
+  QObject::connect(button, &QAbstractButton::clicked, connections_.get(), [this, id, button] {
+    post(Event{GadgetAction, id, button->isChecked() ? 1 : 0});
+  });
+  return id;
+}
+
+GadgetId QtGui::createProgressBar(GadgetId windowId, int x, int y, int w, int h) {
+  QWidget* client = clientOf(windowId);
+  if (!client) {
+    return 0;
+  }
+  auto* bar = new QProgressBar(client);
+  bar->setRange(0, kProgressSteps);
+  bar->setValue(0);
+  bar->setGeometry(x, y, w, h);
+  bar->show();
+  return add(Gadget{Kind::ProgressBar, bar, nullptr, windowId});
+}
+
+GadgetId QtGui::createMenu(const std::string& text, int tag, GadgetId parent, int hotKey) {
+  const Gadget* owner = find(parent);
+  if (!owner) {
+    return 0;
+  }
+  if (owner->kind == Kind::Window) {
+    QMenuBar* bar = window(parent)->menuBar();
+    if (!bar) {
+      return 0;
+    }
+    QMenu* menu = bar->addMenu(toQString(text));
+    return add(Gadget{Kind::Menu, menu, menu->menuAction(), parent});
+  }
+  if (owner->kind != Kind::Menu || !owner->widget) {
+    return 0;
+  }
+  auto* menu = static_cast<QMenu*>(owner->widget.data());
+  const GadgetId windowId = owner->window;
+  if (text.empty()) {
+    return add(Gadget{Kind::MenuItem, nullptr, menu->addSeparator(), windowId});
+  }
+  QAction* item = menu->addAction(toQString(text));
+  if (const int key = qtKeyFromVirtualKey(hotKey)) {
+    item->setShortcut(QKeySequence(key));
+    // Held by the window too, so the key works while the menu is closed.
+    window(windowId)->addAction(item);
+  }
+  const GadgetId id = add(Gadget{Kind::MenuItem, nullptr, item, windowId});
+  QObject::connect(item, &QAction::triggered, connections_.get(),
+                   [this, id, tag] { post(Event{MenuAction, id, tag}); });
+  return id;
+}
+
+void QtGui::updateWindowMenu(GadgetId) {
+  // Qt redraws a menu bar by itself whenever its menus change.
+}
+
+void QtGui::setTooltip(GadgetId gadget, const std::string& text) {
+  if (const Gadget* found = find(gadget)) {
+    if (found->kind == Kind::MenuItem && found->action) {
+      found->action->setToolTip(toQString(text));
+    } else if (found->widget) {
+      found->widget->setToolTip(toQString(text));
+    }
+  }
+}
+
+void QtGui::setStatusText(GadgetId windowId, const std::string& text) {
+  if (WindowWidget* owner = window(windowId); owner && owner->statusLabel()) {
+    owner->statusLabel()->setText(toQString(text));
+  }
+}
+
+std::string QtGui::statusText(GadgetId windowId) const {
+  WindowWidget* owner = window(windowId);
+  return owner && owner->statusLabel() ? owner->statusLabel()->text().toStdString() : std::string();
+}
+
+void QtGui::setButtonState(GadgetId buttonId, int state) {
+  auto* button = qobject_cast<QAbstractButton*>(widget(buttonId));
+  if (!button || !button->isCheckable()) {
+    return;
+  }
+  const bool checked = state > 0;
+  QButtonGroup* group = button->group();
+  // An exclusive group refuses to uncheck its checked button; the game may
+  // still want no radio selected.
+  if (group && !checked) {
+    group->setExclusive(false);
+    button->setChecked(false);
+    group->setExclusive(true);
+  } else {
+    button->setChecked(checked);
+  }
+}
+
+int QtGui::buttonState(GadgetId buttonId) const {
+  auto* button = qobject_cast<QAbstractButton*>(widget(buttonId));
+  return button && button->isChecked() ? 1 : 0;
+}
+
+void QtGui::enableGadget(GadgetId gadget, bool enabled) {
+  if (const Gadget* found = find(gadget)) {
+    if (found->action) {
+      found->action->setEnabled(enabled);
+    } else if (found->widget) {
+      found->widget->setEnabled(enabled);
+    }
+  }
+}
+
+bool QtGui::gadgetEnabled(GadgetId gadget) const {
+  const Gadget* found = find(gadget);
+  if (!found) {
+    return false;
+  }
+  if (found->action) {
+    return found->action->isEnabled();
+  }
+  return found->widget && found->widget->isEnabled();
+}
+
+void QtGui::showGadget(GadgetId gadget, bool visible) {
+  const Gadget* found = find(gadget);
+  if (!found) {
+    return;
+  }
+  if (found->kind == Kind::Window && found->widget) {
+    if (visible) {
+      found->widget->show();
+      found->widget->raise();
+      found->widget->activateWindow();
+    } else {
+      found->widget->hide();
+    }
+  } else if (found->action) {
+    found->action->setVisible(visible);
+  } else if (found->widget) {
+    found->widget->setVisible(visible);
+  }
+}
+
+bool QtGui::gadgetVisible(GadgetId gadget) const {
+  const Gadget* found = find(gadget);
+  if (!found) {
+    return false;
+  }
+  if (found->kind == Kind::MenuItem || found->kind == Kind::Menu) {
+    return found->action && found->action->isVisible();
+  }
+  return found->widget && !found->widget->isHidden();
+}
+
+void QtGui::activateGadget(GadgetId gadget) {
+  const Gadget* found = find(gadget);
+  if (!found || !found->widget || found->kind == Kind::Menu) {
+    return;
+  }
+  if (found->kind == Kind::Window) {
+    found->widget->raise();
+    found->widget->activateWindow();
+  } else {
+    found->widget->setFocus(Qt::OtherFocusReason);
+  }
+}
+
+GadgetId QtGui::activeGadget() const {
+  QWidget* active = QApplication::activeWindow();
+  if (!active) {
+    return 0;
+  }
+  // A window without focusable gadgets may leave the focus widget of the
+  // window active before it in place.
+  QWidget* focus = QApplication::focusWidget();
+  if (!focus || focus->window() != active) {
+    focus = active;
+  }
+  for (QWidget* w = focus; w; w = w->parentWidget()) {
+    if (const auto it = idsByObject_.find(w); it != idsByObject_.end()) {
+      return it->second;
+    }
+    if (w->isWindow()) {
+      return 0;  // a window that is not the game's, such as a message box
+    }
+  }
+  return 0;
+}
+
+bool QtGui::windowMinimised(GadgetId windowId) const {
+  WindowWidget* owner = window(windowId);
+  return owner && owner->isMinimized();
+}
+
+int QtGui::clientWidth(GadgetId gadget) const {
+  if (WindowWidget* owner = window(gadget)) {
+    owner->layout()->activate();
+    return owner->client()->width();
+  }
+  QWidget* found = widget(gadget);
+  return found ? found->width() : 0;
+}
+
+int QtGui::clientHeight(GadgetId gadget) const {
+  if (WindowWidget* owner = window(gadget)) {
+    owner->layout()->activate();
+    return owner->client()->height();
+  }
+  QWidget* found = widget(gadget);
+  return found ? found->height() : 0;
+}
+
+void QtGui::setProgress(GadgetId barId, double fraction) {
+  auto* bar = qobject_cast<QProgressBar*>(widget(barId));
+  if (!bar) {
+    return;
+  }
+  if (!(fraction >= 0.0)) {  // also NaN: the amount of work is unknown
+    bar->setRange(0, 0);
+    return;
+  }
+  bar->setRange(0, kProgressSteps);
+  bar->setValue(static_cast<int>(std::min(fraction, 1.0) * kProgressSteps));
+}
+
+void QtGui::redrawGadget(GadgetId gadget) {
+  QWidget* target = widget(gadget);
+  if (!target) {
+    return;
+  }
+  redrawing_ = true;
+  target->repaint();
+  QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+  redrawing_ = false;
+}
+
+void QtGui::notify(const std::string& text) {
+  QWidget* owner = ownedWindows_.empty() ? nullptr : ownedWindows_.front().data();
+  QMessageBox box(QMessageBox::Information, QString::fromUtf8(applicationTitle), toQString(text), QMessageBox::Ok,
+                  owner);
+  box.setWindowFlag(Qt::WindowStaysOnTopHint, true);
+  box.exec();
+}
+
+void QtGui::present(GadgetId canvasId, const uint32_t* pixels, int w, int h) {
+  CanvasWidget* target = canvas(canvasId);
+  if (!target || !pixels || w <= 0 || h <= 0) {
+    return;
+  }
+  const bool insidePaint = target->painting();
+  if (target->takeFrame(pixels, w, h)) {
+    target->showFrame();
+  }
+  // A paint the window system asked for is drawn at once; only the game
+  // loop's own frames wait for the display.
+  if (!insidePaint) {
+    paceFrames(*target);
+  }
+}
+
+void QtGui::paceFrames(const QWidget& shown) {
+  double rate = kDefaultRefreshRate;
+  if (const QScreen* screen = shown.screen(); screen && screen->refreshRate() >= 1.0) {
+    rate = screen->refreshRate();
+  }
+  const auto interval = std::chrono::duration<double, std::milli>(1000.0 / rate);
+  const auto elapsed = std::chrono::steady_clock::now() - lastPresent_;
+  if (elapsed < interval) {
+    std::this_thread::sleep_for(interval - elapsed);
+  }
+  lastPresent_ = std::chrono::steady_clock::now();
+}
+
+uint32_t QtGui::millisecs() {
+  const auto now = std::chrono::steady_clock::now().time_since_epoch();
+  return static_cast<uint32_t>(std::chrono::duration_cast<std::chrono::milliseconds>(now).count());
+}
+
+void QtGui::delay(int ms) {
+  if (ms > 0) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(ms));
+  }
+}
+
+}  // namespace gui

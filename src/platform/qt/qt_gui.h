@@ -1,0 +1,101 @@
+#pragma once
+// The Qt 6 Widgets binding of gui::Gui. Needs a QApplication made by the
+// caller before construction; takes no ownership of it.
+#include <QMargins>
+#include <QObject>
+#include <QPointer>
+#include <chrono>
+#include <memory>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/gui/gui.h"
+
+class QAction;
+class QWidget;
+
+namespace gui {
+
+class CanvasWidget;
+class WindowWidget;
+
+class QtGui : public Gui {
+ public:
+  QtGui();
+  ~QtGui() override;
+  QtGui(const QtGui&) = delete;
+  QtGui& operator=(const QtGui&) = delete;
+
+  EventQueue& events() override { return events_; }
+  void pumpEvents() override;
+
+  GadgetId createWindow(const std::string& title, int x, int y, int w, int h, GadgetId parent,
+                        int flags) override;
+  GadgetId createCanvas(GadgetId window, int x, int y, int w, int h) override;
+  GadgetId createButton(const std::string& text, int x, int y, int w, int h, GadgetId window,
+                        ButtonKind kind) override;
+  GadgetId createProgressBar(GadgetId window, int x, int y, int w, int h) override;
+  GadgetId createMenu(const std::string& text, int tag, GadgetId parent, int hotKey = 0) override;
+  void updateWindowMenu(GadgetId window) override;
+
+  void setTooltip(GadgetId gadget, const std::string& text) override;
+  void setStatusText(GadgetId window, const std::string& text) override;
+  std::string statusText(GadgetId window) const override;
+  void setButtonState(GadgetId button, int state) override;
+  int buttonState(GadgetId button) const override;
+  void enableGadget(GadgetId gadget, bool enabled) override;
+  bool gadgetEnabled(GadgetId gadget) const override;
+  void showGadget(GadgetId gadget, bool visible) override;
+  bool gadgetVisible(GadgetId gadget) const override;
+  void activateGadget(GadgetId gadget) override;
+  GadgetId activeGadget() const override;
+  bool windowMinimised(GadgetId window) const override;
+  int clientWidth(GadgetId gadget) const override;
+  int clientHeight(GadgetId gadget) const override;
+  void setProgress(GadgetId bar, double fraction) override;
+  void redrawGadget(GadgetId gadget) override;
+  void notify(const std::string& text) override;
+
+  void present(GadgetId canvas, const uint32_t* pixels, int w, int h) override;
+
+  uint32_t millisecs() override;
+  void delay(int ms) override;
+
+  // The widget behind a gadget (a window's own widget for a window), or null
+  // for menus, items and unknown ids.
+  QWidget* widget(GadgetId gadget) const;
+  // The action behind a menu or menu item, or null.
+  QAction* action(GadgetId gadget) const;
+
+ private:
+  enum class Kind { Window, Canvas, Button, ProgressBar, Menu, MenuItem };
+  struct Gadget {
+    Kind kind;
+    QPointer<QWidget> widget;  // the window itself for a window, the QMenu for a menu
+    QPointer<QAction> action;  // menus and items
+    GadgetId window = 0;       // the window it belongs to
+  };
+
+  GadgetId add(Gadget gadget);
+  const Gadget* find(GadgetId id) const;
+  WindowWidget* window(GadgetId id) const;
+  CanvasWidget* canvas(GadgetId id) const;
+  QWidget* clientOf(GadgetId window) const;
+  void post(const Event& event);
+  QMargins knownFrame() const;
+  void placeWindow(WindowWidget& window, int x, int y, int w, int h, WindowWidget* parent, int flags);
+  void paceFrames(const QWidget& canvas);
+  void watchApplicationState();
+
+  EventQueue events_;
+  std::unordered_map<GadgetId, Gadget> gadgets_;
+  std::unordered_map<const QObject*, GadgetId> idsByObject_;
+  GadgetId nextId_ = 1;
+  std::vector<QPointer<QWidget>> ownedWindows_;  // windows without a parent, in creation order
+  std::unique_ptr<QObject> connections_;        // context of every signal connection
+  bool redrawing_ = false;
+  bool appActive_ = true;
+  std::chrono::steady_clock::time_point lastPresent_{};
+};
+
+}  // namespace gui
