@@ -15,18 +15,22 @@ struct Glyph {
   int advance = 0;
 };
 
+// Text is placed by its top: the baseline lies `ascender()` pixels below it.
 class Font {
  public:
-  // Printable ASCII glyphs at the given pixel size; empty on failure.
+  // Printable ASCII glyphs at the given pixel size, from the bytes of
+  // readFile(name); empty on failure.
   static std::unique_ptr<Font> load(const std::string& name, int pixelSize);
 
-  const Glyph* glyph(char c) const;
-  int height() const { return height_; }
-  int textWidth(const std::string& text) const;
+  const Glyph* glyph(char c) const;  // null for characters outside printable ASCII
+  int height() const { return height_; }  // ascender - descender
+  int ascender() const { return ascender_; }
+  int textWidth(const std::string& text) const;  // sum of advances
 
  private:
   std::array<Glyph, 95> glyphs_{};
   int height_ = 0;
+  int ascender_ = 0;
 };
 
 }  // namespace gfx

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -7,6 +8,7 @@
 namespace gfx {
 
 // An image of one or more equal frames, each frameWidth x frameHeight pixels.
+// A new image is transparent black; a size or frame count below 1 gives an empty image.
 class Image {
  public:
   Image() = default;
@@ -16,11 +18,12 @@ class Image {
   int height() const { return height_; }
   int frames() const { return frames_; }
   bool empty() const { return frames_ == 0; }
+  bool hasFrame(int i) const { return i >= 0 && i < frames_; }
 
   Pixel* frame(int i) { return pixels_.data() + static_cast<std::size_t>(i) * width_ * height_; }
   const Pixel* frame(int i) const { return pixels_.data() + static_cast<std::size_t>(i) * width_ * height_; }
 
-  // Masked images: pure black becomes fully transparent.
+  // Masked images: pure black becomes fully transparent; every other pixel keeps its alpha.
   void applyMask();
 
  private:

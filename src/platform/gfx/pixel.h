@@ -11,4 +11,9 @@ constexpr uint32_t redOf(Pixel p) { return p >> 16 & 0xFF; }
 constexpr uint32_t greenOf(Pixel p) { return p >> 8 & 0xFF; }
 constexpr uint32_t blueOf(Pixel p) { return p & 0xFF; }
 
+constexpr Pixel opaqueBlack = 0xFF000000u;
+
+// Pure black is the transparent colour of every masked picture.
+constexpr Pixel masked(Pixel p) { return (p & 0x00FFFFFFu) == 0 ? 0u : p; }
+
 }  // namespace gfx
