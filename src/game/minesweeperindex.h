@@ -1,9 +1,9 @@
 #pragma once
 #include <cstdint>
 #include <memory>
-#include <unordered_map>
 #include <vector>
 
+#include "game/chunk_table.h"
 #include "game/minesweeper.h"
 
 namespace game {
@@ -49,7 +49,9 @@ struct minesweeperindex {
   bool classic() const { return gamemode >= modeClassic; }
 
  private:
-  std::unordered_map<uint64_t, minesweeper*> chunkAt_;  // (px, py) -> chunk, beside gridlist
+  void adopt(minesweeper* chunk);  // takes ownership without linking (the origin)
+  void reserveChunks(size_t count);
+  ChunkTable chunkAt_;  // (px, py) -> chunk, beside gridlist
 };
 
 }  // namespace game
