@@ -2,6 +2,11 @@
 // The renderer's module state and entry points, as start-up and the main
 // loop use them. Everything draws into the canvas's graphics, which stay the
 // current target for the whole run.
+//
+// Start-up order: registerEmbeddedFiles(), setGraphics(canvas graphics),
+// loadAssets(), settings::loadOptions(), loadColourTiles(), installChunkPictures()
+// (before the first game is created, so its chunks get pictures at once),
+// prepare(); then renderFrame() once per pass.
 #include <cstdint>
 #include <string>
 

@@ -42,8 +42,14 @@ class Graphics {
   void drawImage(const Image& image, int x, int y, int frame = 0);
   // Draws the source rectangle (sx, sy, sw, sh) of the frame, clipped to the frame, at (x, y) 1:1.
   void drawImageRect(const Image& image, int x, int y, int sx, int sy, int sw, int sh, int frame = 0);
+  // drawImageRect in mask mode with a white colour, for a frame whose every
+  // pixel has alpha 255 (the caller knows it): the same pixels, copied row by row.
+  void drawOpaqueImageRect(const Image& image, int x, int y, int sx, int sy, int sw, int sh, int frame = 0);
   void drawRect(int x, int y, int w, int h);
   void drawLine(int x0, int y0, int x1, int y1);  // end pixel included
+  // The pixels of drawLine(x, y0, x, y1), blended down the column without
+  // stepping a slope: vertical lines are most of a classic board's frame.
+  void drawVerticalLine(int x, int y0, int y1);
   // Text whose top is at y: each glyph's baseline is y + the font's ascender.
   void drawText(const std::string& text, int x, int y);
   int textWidth(const std::string& text) const;

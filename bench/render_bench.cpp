@@ -1,0 +1,134 @@
+// Cost of one whole frame against the cheapest thing a frame could cost: one
+// copy of the canvas. Run with --benchmark_format=json; the ratios go to stderr.
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "game/minesweeper.h"
+#include "game/minesweeperindex.h"
+#include "game/services.h"
+#include "options/options.h"
+#include "platform/gfx/embedded_files.h"
+#include "platform/gfx/graphics.h"
+#include "ratio_report.h"
+#include "render/renderer.h"
+
+namespace {
+
+constexpr int canvasWidth = 494;
+constexpr int canvasHeight = 323;
+
+std::string colourTilesFile() {
+  return (std::filesystem::path(__FILE__).parent_path().parent_path() / "data" / "tiles.bmp").string();
+}
+
+gfx::Graphics& canvas() {
+  static gfx::Graphics graphics(canvasWidth, canvasHeight);
+  return graphics;
+}
+
+void setUpRenderer() {
+  static const bool done = [] {
+    registerEmbeddedFiles();
+    game::services().clock = [] { return uint32_t{1234567}; };
+    settings::options = {};
+    render::setGraphics(&canvas());
+    render::loadAssets();
+    render::loadColourTiles(colourTilesFile());
+    render::installChunkPictures();
+    render::prepare();
+    return true;
+  }();
+  (void)done;
+}
+
+void centreView(int boardWidth, int boardHeight) {
+  render::view = {boardWidth / 2.0 - canvasWidth / 2.0, boardHeight / 2.0 - canvasHeight / 2.0};
+}
+
+game::cell& cellAt(game::minesweeperindex& g, int cx, int cy) {
+  return g.getgrid(cx / g.width, cy / g.height)->map[cx % g.width][cy % g.height];
+}
+
+// Uncovers safe cells in reading order until `fraction` of them are open.
+void playPart(game::minesweeperindex& g, double fraction) {
+  g.reveal(16 * (g.totalwidth / 2) + 8, 16 * (g.totalheight / 2) + 8);
+  const int safe = g.totalwidth * g.totalheight - g.totalmines;
+  auto uncovered = [&g] {
+    int open = 0;
+    for (int cy = 0; cy < g.totalheight; ++cy)
+      for (int cx = 0; cx < g.totalwidth; ++cx) open += cellAt(g, cx, cy).uncovered;
+    return open;
+  };
+  for (int cy = 0; cy < g.totalheight && uncovered() < safe * fraction; ++cy)
+    for (int cx = 0; cx < g.totalwidth; ++cx) {
+      game::cell& c = cellAt(g, cx, cy);
+      if (c.mine && !c.marked) g.mark(16 * cx + 8, 16 * cy + 8);
+      if (!c.mine && !c.uncovered) g.reveal(16 * cx + 8, 16 * cy + 8);
+    }
+}
+
+std::unique_ptr<game::minesweeperindex> makeGame(const std::string& kind) {
+  if (kind == "infinite") {
+    auto g = game::minesweeper::newgame(5, 5, 10, game::modeInfinite);
+    centreView(80, 80);
+    return g;
+  }
+  if (kind == "expert") {
+    auto g = game::minesweeper::newgameclassic(30, 15, 99, 0);
+    playPart(*g, 0.5);
+    centreView(16 * 30, 16 * 15);
+    return g;
+  }
+  auto g = game::minesweeper::newgameclassic(12, 12, 20, 1);
+  playPart(*g, 0.3);
+  render::view = {-60.0, -40.0};
+  return g;
+}
+
+void BM_RenderFrame(benchmark::State& state, const std::string& kind) {
+  setUpRenderer();
+  render::pointer = {};
+  auto g = makeGame(kind);
+  render::renderFrame(*g);  // pictures cached: the steady state of a running game
+  for (auto _ : state) {
+    render::renderFrame(*g);
+    benchmark::DoNotOptimize(canvas().backBuffer().data());
+    benchmark::ClobberMemory();
+  }
+}
+BENCHMARK_CAPTURE(BM_RenderFrame, infinite, std::string("infinite"));
+BENCHMARK_CAPTURE(BM_RenderFrame, expert, std::string("expert"));
+BENCHMARK_CAPTURE(BM_RenderFrame, wrap, std::string("wrap"));
+
+void BM_FrameCopy(benchmark::State& state) {
+  const std::vector<uint32_t> from(static_cast<std::size_t>(canvasWidth) * canvasHeight, 0xFF336699u);
+  std::vector<uint32_t> to(from.size());
+  for (auto _ : state) {
+    std::copy(from.begin(), from.end(), to.begin());
+    benchmark::DoNotOptimize(to.data());
+    benchmark::ClobberMemory();
+  }
+}
+BENCHMARK(BM_FrameCopy);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  bench::RatioReporter reporter;
+  benchmark::RunSpecifiedBenchmarks(&reporter);
+  benchmark::Shutdown();
+  const double copy = reporter.realTime("BM_FrameCopy");
+  for (const char* kind : {"infinite", "expert", "wrap"}) {
+    const std::string name = std::string("BM_RenderFrame/") + kind;
+    bench::RatioReporter::printRatio((name + " / BM_FrameCopy").c_str(), reporter.realTime(name), copy, 6.0);
+  }
+  return 0;
+}

@@ -1,0 +1,96 @@
+#include "render/hud.h"
+
+#include <cstdint>
+
+#include "game/services.h"
+#include "options/options.h"
+#include "render/assets.h"
+#include "render/hud_picture.h"
+#include "render/renderer.h"
+#include "render/time_format.h"
+
+namespace render {
+
+namespace {
+
+constexpr int digitSlot = 24;
+
+std::string lastFourDigits(int64_t value) {
+  const std::string padded = "0000" + std::to_string(value);
+  return padded.substr(padded.size() - 4);
+}
+
+void drawLabel(const std::string& label, int x, int y, int align) {
+  if (label.empty() || !hudFont) return;
+  gfx::Graphics& g = graphics();
+  int r = 0, gr = 0, b = 0;
+  g.getColor(r, gr, b);
+  g.setColor(r / 2, gr / 2, b / 2);
+  g.setFont(hudFont.get());
+  const int off = hudFont->textWidth(label) * align / digitSlot;
+  g.drawText(label, x - off + 1, y - 21);
+  g.setColor(r, gr, b);
+  g.drawText(label, x - off, y - hudLabelRise);
+}
+
+int64_t elapsedSeconds(const game::minesweeperindex& game) {
+  if (game.gameover == 1) return (game.endtime - game.starttime) / 1000;
+  if (game.go == 1) return (game::millisecs() - game.starttime) / 1000;
+  return 0;
+}
+
+void drawClassicHud(const game::minesweeperindex& game, int W, int H) {
+  if (settings::options.hideTimerHud == 0 || game.gameover != 0) {
+    const std::string label = game.gameover != 0 && game.win != 0
+                                  ? "TIME: " + formatTime(static_cast<int32_t>(game.endtime - game.starttime))
+                                  : "TIMER";
+    drawHudNumber(lastFourDigits(elapsedSeconds(game)), W - hudMargin, H - hudDigitsRise, label, digitSlot);
+  }
+  const int64_t remaining = int64_t{game.totalmines} - game.minesplaced;
+  drawHudNumber(lastFourDigits(remaining), hudMargin, H - hudDigitsRise, "MINES", 0);
+}
+
+void drawInfiniteHud(const game::minesweeperindex& game, int W, int H) {
+  drawHudNumber(std::to_string(game.scoredisplay), W - hudMargin, H - hudDigitsRise, "SCORE", digitSlot);
+  drawHudNumber(std::to_string(game.uncoveredlevel), hudMargin, H - hudDigitsRise, "LEVEL", 0);
+}
+
+// About a fiftieth of the gap per frame plus one point, never past the score.
+void countScoreUp(game::minesweeperindex& game) {
+  if (game.scoredisplay >= game.score) return;
+  const int64_t gap = int64_t{game.score} - game.scoredisplay;
+  game.scoredisplay = static_cast<int32_t>(game.scoredisplay + gap / 50 + 1);
+}
+
+void drawHudNumberDirect(const std::string& digits, int x, int y, const std::string& label, int align) {
+  drawLabel(label, x, y, align);
+  const int start = x - static_cast<int>(digits.size()) * align;
+  gfx::Graphics& g = graphics();
+  for (std::size_t i = 0; i < digits.size(); ++i) {
+    const char ch = digits[i];
+    if (ch >= '0' && ch <= '9') g.drawImage(hudDigits, start + digitSlot * static_cast<int>(i), y, ch - '0');
+  }
+}
+
+}  // namespace
+
+void drawHudNumber(const std::string& digits, int x, int y, const std::string& label, int align) {
+  drawHudBlock(digits, label, align, x, y, [&](int ax, int ay) { drawHudNumberDirect(digits, ax, ay, label, align); });
+}
+
+void drawinterface(game::minesweeperindex& game) {
+  gfx::Graphics& g = graphics();
+  g.setBlend(gfx::Blend::Mask);
+  if (greyMode())
+    g.setColor(255, 255, 255);
+  else
+    g.setColor(128, 255, 255);
+  const int W = g.width(), H = g.height();
+  if (game.classic())
+    drawClassicHud(game, W, H);
+  else
+    drawInfiniteHud(game, W, H);
+  countScoreUp(game);
+}
+
+}  // namespace render

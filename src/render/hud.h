@@ -1,0 +1,20 @@
+#pragma once
+// The heads-up display in the bottom corners: time and mines left in classic
+// games, score and level in infinite ones.
+#include <string>
+
+#include "game/minesweeperindex.h"
+
+namespace render {
+
+inline constexpr int hudMargin = 24;
+inline constexpr int hudDigitsRise = 48;  // digits' top above the canvas bottom
+inline constexpr int hudLabelRise = 22;   // label's top above the digits' top
+
+// Draws the digits of `digits` (other characters leave their slot empty) with
+// `label` over them; align 0 starts the block at x, align 24 ends it there.
+void drawHudNumber(const std::string& digits, int x, int y, const std::string& label, int align);
+// The whole HUD; also moves the shown score one step towards the real one.
+void drawinterface(game::minesweeperindex& game);
+
+}  // namespace render

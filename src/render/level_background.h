@@ -1,0 +1,11 @@
+#pragma once
+// The textured ground under the cells: greener where mines are sparse,
+// fading through yellow and brown to orange as the density rises.
+
+namespace render {
+
+// Fills (x, y, w, h) with the background of `level`; expects colour white,
+// leaves blend mask and alpha 1.
+void drawLevelBackground(int level, int x, int y, int w, int h);
+
+}  // namespace render

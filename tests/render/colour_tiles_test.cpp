@@ -1,0 +1,107 @@
+#include <cstdint>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "render_fixture.h"
+
+namespace render_test {
+namespace {
+
+// A 24-bit bottom-up BMP of w x h grey pixels; `claimedHeight` lets the
+// header lie about the size.
+std::vector<uint8_t> greyBmp(int w, int h, int32_t claimedHeight) {
+  const uint32_t stride = (static_cast<uint32_t>(w) * 3 + 3) & ~3u;
+  const uint32_t pixelBytes = stride * static_cast<uint32_t>(h);
+  std::vector<uint8_t> out;
+  auto put = [&out](uint32_t value, int bytes) {
+    for (int i = 0; i < bytes; ++i) out.push_back(static_cast<uint8_t>(value >> (8 * i)));
+  };
+  out.push_back('B');
+  out.push_back('M');
+  put(54 + pixelBytes, 4);
+  put(0, 4);
+  put(54, 4);
+  put(40, 4);
+  put(static_cast<uint32_t>(w), 4);
+  put(static_cast<uint32_t>(claimedHeight), 4);
+  put(1, 2);
+  put(24, 2);
+  put(0, 4);
+  put(pixelBytes, 4);
+  put(2835, 4);
+  put(2835, 4);
+  put(0, 4);
+  put(0, 4);
+  out.insert(out.end(), pixelBytes, 0x80);
+  return out;
+}
+
+std::vector<uint8_t> fileBytes(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+std::string writeFile(const std::string& name, const std::vector<uint8_t>& bytes) {
+  std::ofstream out(name, std::ios::binary | std::ios::trunc);
+  out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+  return name;
+}
+
+class ColourTilesTest : public RenderTest {};
+
+TEST_F(ColourTilesTest, ShippedSheetLoadsAndKeepsColourMode) {
+  EXPECT_EQ(render::tileSheets[0].frames(), 16);
+  EXPECT_EQ(render::tileSheets[0].width(), 16);
+  EXPECT_EQ(settings::options.reducedColors, 0);
+  EXPECT_EQ(settings::tilesMissing, 0);
+  EXPECT_FALSE(render::greyMode());
+}
+
+TEST_F(ColourTilesTest, StoredGreyModeStaysChosenWithoutAWarning) {
+  settings::options.reducedColors = 1;
+  render::loadColourTiles(colourTilesFile());
+  EXPECT_EQ(settings::options.reducedColors, 1);
+  EXPECT_EQ(settings::tilesMissing, 0);
+  EXPECT_FALSE(render::tileSheets[0].empty());
+}
+
+TEST_F(ColourTilesTest, AnUnusableSheetForcesGreyMode) {
+  const std::vector<uint8_t> shipped = fileBytes(colourTilesFile());
+  ASSERT_GT(shipped.size(), 100u);
+  struct Bad {
+    const char* what;
+    std::string path;
+  };
+  const Bad cases[] = {
+      {"missing", "no_such_dir/tiles.bmp"},
+      {"truncated", writeFile("tiles_truncated.bmp", {shipped.begin(), shipped.begin() + shipped.size() / 2})},
+      {"header only", writeFile("tiles_header.bmp", {shipped.begin(), shipped.begin() + 30})},
+      {"empty", writeFile("tiles_empty.bmp", {})},
+      {"too few frames", writeFile("tiles_small.bmp", greyBmp(32, 16, 16))},
+      {"one tile high but too narrow", writeFile("tiles_narrow.bmp", greyBmp(240, 16, 16))},
+      {"oversized claim", writeFile("tiles_oversized.bmp", greyBmp(256, 16, 1 << 30))},
+      {"not a picture", writeFile("tiles_text.bmp", std::vector<uint8_t>(600, 'x'))},
+  };
+  for (const Bad& bad : cases) {
+    settings::options.reducedColors = 0;
+    settings::tilesMissing = 0;
+    render::loadColourTiles(colourTilesFile());
+    ASSERT_FALSE(render::tileSheets[0].empty());
+    render::loadColourTiles(bad.path);
+    EXPECT_TRUE(render::tileSheets[0].empty()) << bad.what;
+    EXPECT_EQ(settings::options.reducedColors, 1) << bad.what;
+    EXPECT_EQ(settings::tilesMissing, 1) << bad.what;
+    EXPECT_TRUE(render::greyMode());
+  }
+}
+
+TEST_F(ColourTilesTest, ASheetOfSixteenFramesInTwoRowsLoads) {
+  render::loadColourTiles(writeFile("tiles_two_rows.bmp", greyBmp(128, 32, 32)));
+  EXPECT_EQ(render::tileSheets[0].frames(), 16);
+  EXPECT_EQ(settings::tilesMissing, 0);
+}
+
+}  // namespace
+}  // namespace render_test
