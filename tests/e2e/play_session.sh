@@ -21,10 +21,11 @@ done
 xdotool windowfocus --sync "$wid" || true
 sleep 1
 
-# Classic: Beginner from the keyboard (the Classic menu's first item).
+# Classic: Beginner from the keyboard: open the menu bar, step to the third
+# menu, take its first item.
 xdotool key --window "$wid" alt+c
 sleep 0.3
-xdotool key Return
+xdotool key Right Right Return
 sleep 0.5
 shot fresh
 
