@@ -13,13 +13,6 @@ function(mos_layer name)
   foreach(pattern IN LISTS L_EXCLUDE)
     list(FILTER sources EXCLUDE REGEX "${pattern}")
   endforeach()
-  if(NOT sources)
-    # A layer whose code has not landed yet still configures.
-    add_library(${name} INTERFACE)
-    target_include_directories(${name} INTERFACE ${PROJECT_SOURCE_DIR}/src)
-    target_link_libraries(${name} INTERFACE ${L_LINKS})
-    return()
-  endif()
   add_library(${name} STATIC ${sources})
   target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
   target_link_libraries(${name} PUBLIC ${L_LINKS})
@@ -44,13 +37,9 @@ mos_layer(mos_app DIRS src/app EXTRA src/options/options_dialog.cpp
   LINKS mos_render mos_game mos_options mos_gfx mos_gui)
 
 if(MOS_GUI)
-  set(CMAKE_AUTOMOC ON)
   mos_layer(mos_qt DIRS src/platform/qt LINKS mos_gui mos_gfx Qt6::Widgets)
   # gui::EventQueue::emit must not meet Qt's emit keyword macro.
   target_compile_definitions(mos_qt PUBLIC QT_NO_KEYWORDS)
-  if(NOT EXISTS ${PROJECT_SOURCE_DIR}/src/main.cpp)
-    return()
-  endif()
   add_executable(minesweeper-orlendis src/main.cpp)
   target_link_libraries(minesweeper-orlendis PRIVATE mos_app mos_qt mos_embedded)
   # The game reads data/ beside its executable.
