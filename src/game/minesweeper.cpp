@@ -11,13 +11,11 @@ namespace game {
 namespace {
 
 // The density law of the boundless board: the starting level plus the
-// distance from the centre counted across plus down. Saturates instead of
-// overflowing for absurd starting levels.
+// distance from the centre counted across plus down. The distance only adds,
+// so only the top can overflow; it saturates there for absurd starting levels.
 int32_t densityLevel(int32_t levelorigin, int32_t px, int32_t py) {
   const int64_t level = int64_t{levelorigin} + std::llabs(px) + std::llabs(py);
-  if (level > INT32_MAX) return INT32_MAX;
-  if (level < INT32_MIN) return INT32_MIN;
-  return static_cast<int32_t>(level);
+  return level > INT32_MAX ? INT32_MAX : static_cast<int32_t>(level);
 }
 
 }  // namespace

@@ -3,30 +3,25 @@
 #include <cstdio>
 
 namespace render {
-namespace {
 
-std::string twoDigits(int32_t value) {
-  char text[12];
-  std::snprintf(text, sizeof text, "%02d", static_cast<int>(value));
-  return text;
-}
-
-}  // namespace
-
+// Each form is written in one go; every field is bounded (hours at most 99),
+// so the longest text, "99:59:59.999", fits the buffer with room to spare.
 std::string formatTime(int32_t ms) {
   if (ms < 0) return "<Neg. time>";
-  char millis[12];
-  std::snprintf(millis, sizeof millis, "%03d", static_cast<int>(ms % 1000));
-  std::string tail = std::string(".") + millis;
-  const int32_t seconds = ms / 1000;
-  if (seconds < 60) return std::to_string(seconds) + tail;
-  tail = ":" + twoDigits(seconds % 60) + tail;
-  const int32_t minutes = seconds / 60;
-  if (minutes < 60) return std::to_string(minutes) + tail;
-  tail = ":" + twoDigits(minutes % 60) + tail;
-  const int32_t hours = minutes / 60;
+  const int millis = static_cast<int>(ms % 1000);
+  const int seconds = static_cast<int>(ms / 1000);
+  const int minutes = seconds / 60;
+  const int hours = minutes / 60;
   if (hours > 99) return "99:59:59.999";
-  return std::to_string(hours) + tail;
+  char text[16];
+  if (seconds < 60) {
+    std::snprintf(text, sizeof text, "%d.%03d", seconds, millis);
+  } else if (minutes < 60) {
+    std::snprintf(text, sizeof text, "%d:%02d.%03d", minutes, seconds % 60, millis);
+  } else {
+    std::snprintf(text, sizeof text, "%d:%02d:%02d.%03d", hours, minutes % 60, seconds % 60, millis);
+  }
+  return text;
 }
 
 }  // namespace render

@@ -39,14 +39,39 @@ TEST_F(Classic, FirstRevealIsSafeOpensAndCountsTheCellsLeft) {
 
 TEST_F(Classic, ABoardWithoutMinesIsOpenedByOneRevealAndWon) {
   auto game = minesweeper::newgameclassic(17, 13, 0, 0);
+  int32_t refreshes = 0;
+  services().refreshChunkImages = [&](minesweeperindex&) { ++refreshes; };
   game->reveal(pixelOf(16), pixelOf(12));
   EXPECT_EQ(game->totalcells, 0);
   EXPECT_EQ(game->gameover, 0);
+  for (auto& chunk : game->gridlist) chunk->updated = 0;
   now += 5000;
   game->checkwin();
   EXPECT_EQ(game->gameover, 1);
   EXPECT_EQ(game->win, 1);
   EXPECT_EQ(game->endtime - game->starttime, 5000u);
+  EXPECT_EQ(refreshes, 1);
+  for (auto& chunk : game->gridlist) EXPECT_EQ(chunk->updated, 1);
+}
+
+// On a 5 x 5 wrap-around board, a first reveal at (0, 0) keeps only the four
+// cells of its square that lie on the board free: the protection does not
+// reach across the edges, so with 16 mines among the other 21 cells the
+// corner always sees some of them through the edges.
+TEST_F(Classic, TheFirstRevealProtectionDoesNotWrap) {
+  for (uint32_t clock = 1; clock <= 20; ++clock) {
+    now = clock * 7919;
+    auto game = minesweeper::newgameclassic(5, 5, 16, 1);
+    game->reveal(pixelOf(0), pixelOf(0));
+    int32_t acrossTheEdges = 0;
+    for (auto [x, y] : std::vector<std::pair<int32_t, int32_t>>{{4, 4}, {0, 4}, {1, 4}, {4, 0}, {4, 1}}) {
+      acrossTheEdges += cellAt(*game, x, y)->mine;
+    }
+    EXPECT_EQ(cellAt(*game, 0, 0)->minearound, acrossTheEdges) << clock;
+    EXPECT_GT(acrossTheEdges, 0) << clock;
+    EXPECT_EQ(cellAt(*game, 1, 1)->mine, 0) << clock;
+    EXPECT_EQ(game->gameover, 0) << clock;
+  }
 }
 
 TEST_F(Classic, SixteenMinesOnFiveByFiveLeaveOnlyTheProtectedSquare) {
@@ -116,9 +141,11 @@ TEST_F(Classic, FlagsStopAtTheMineCountButCanBeTakenAway) {
   auto game = riggedClassic(9, 9, {{0, 0}, {8, 8}});
   game->mark(pixelOf(1), pixelOf(1));
   game->mark(pixelOf(2), pixelOf(2));
+  game->getgrid(0, 0)->updated = 0;
   game->mark(pixelOf(3), pixelOf(3));
   EXPECT_EQ(game->minesplaced, 2);
   EXPECT_EQ(cellAt(*game, 3, 3)->marked, 0);
+  EXPECT_EQ(game->getgrid(0, 0)->updated, 1);  // a refused flag still passed the checks
   game->mark(pixelOf(1), pixelOf(1));
   EXPECT_EQ(game->minesplaced, 1);
   game->mark(pixelOf(3), pixelOf(3));

@@ -166,6 +166,54 @@ TEST_F(Infinite, AWrongChordStillScoresTheRestOfItsSquare) {
   EXPECT_GT(game->score, before);
 }
 
+// At starting level 100 the chunks right (1, 0) and below it (1, 1) are solid
+// mines. Cell (2, 4) of the right chunk and the cell under it, (2, 0) of the
+// lower chunk, are made safe; with the other seven neighbours flagged, a chord
+// on (2, 4) reveals only the cell across the border, which has a clue and so
+// opens nothing further.
+struct BorderChordCase {
+  int32_t chordedLevel, acrossLevel;
+};
+
+TEST_F(Infinite, AChordAcrossAChunkBorderCountsTheChordedChunksLevel) {
+  const BorderChordCase cases[] = {{20, 40}, {40, 20}};
+  for (const BorderChordCase& c : cases) {
+    auto game = minesweeper::newgame(5, 5, 100, modeInfinite);
+    minesweeper& chorded = *game->getgrid(1, 0);
+    minesweeper& across = *game->getgrid(1, 1);
+    chorded.level = c.chordedLevel;
+    across.level = c.acrossLevel;
+    chorded.map[2][4].mine = 0;
+    chorded.map[2][4].clickable = 1;
+    across.map[2][0].mine = 0;
+    game->uncoveredlevel = 0;
+    game->reveal(pixelOf(5 + 2), pixelOf(4));
+    ASSERT_EQ(chorded.map[2][4].minearound, 7);
+    for (int32_t gy = 3; gy <= 5; ++gy) {
+      for (int32_t gx = 6; gx <= 8; ++gx) {
+        if (cellAt(*game, gx, gy)->mine) game->mark(pixelOf(gx), pixelOf(gy));
+      }
+    }
+    ASSERT_EQ(game->minesplaced, 7);
+    across.updated = 0;
+    const int32_t scoreBefore = game->score;
+    game->fastreveal(pixelOf(5 + 2), pixelOf(4));
+    ASSERT_EQ(across.map[2][0].uncovered, 1) << c.chordedLevel;
+    EXPECT_EQ(game->uncoveredlevel, c.chordedLevel) << c.chordedLevel;
+    EXPECT_EQ(game->score - scoreBefore, across.map[2][0].minearound * 100) << c.chordedLevel;
+    EXPECT_EQ(across.updated, 1) << c.chordedLevel;
+    EXPECT_EQ(game->gameover, 0);
+  }
+}
+
+TEST_F(Infinite, CheckwinNeverEndsABoundlessGame) {
+  auto game = minesweeper::newgame(5, 5, 10, modeInfinite);
+  game->totalcells = 0;
+  game->checkwin();
+  EXPECT_EQ(game->gameover, 0);
+  EXPECT_EQ(game->win, 0);
+}
+
 TEST_F(Infinite, ScoresSaturateInsteadOfOverflowing) {
   auto game = minesweeper::newgame(5, 5, 100, modeInfinite);
   rigPatch(*game->getgrid(1, 0), 14);
