@@ -5,6 +5,7 @@
 #include <QPainter>
 #include <QWheelEvent>
 #include <cmath>
+#include <cstring>
 
 #include "platform/qt/key_codes.h"
 
@@ -57,16 +58,16 @@ bool CanvasWidget::takeFrame(const uint32_t* pixels, int w, int h) {
     frame_ = QImage(w, h, QImage::Format_RGB32);
     changed = true;
   }
-  // One pass compares and copies; RGB32 wants the alpha byte set.
+  // Row compares and copies run at memory speed, which keeps an idle game
+  // nearly free; the back buffer is opaque, as RGB32 wants.
+  const std::size_t rowBytes = static_cast<std::size_t>(w) * sizeof(uint32_t);
+  uchar* bits = frame_.bits();
   for (int y = 0; y < h; ++y) {
-    auto* row = reinterpret_cast<uint32_t*>(frame_.scanLine(y));
+    uchar* row = bits + static_cast<std::ptrdiff_t>(y) * frame_.bytesPerLine();
     const uint32_t* source = pixels + static_cast<std::ptrdiff_t>(y) * w;
-    for (int x = 0; x < w; ++x) {
-      const uint32_t pixel = source[x] | 0xFF000000u;
-      if (row[x] != pixel) {
-        row[x] = pixel;
-        changed = true;
-      }
+    if (std::memcmp(row, source, rowBytes) != 0) {
+      std::memcpy(row, source, rowBytes);
+      changed = true;
     }
   }
   return changed;
