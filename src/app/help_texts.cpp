@@ -46,7 +46,6 @@ std::string controls() {
 std::string about() {
   return concatenate({
       "",
-      "Minesweeper Orlendis Demo\n",
       "E-Mail: not published\n",
       "Web: not published",
   });

@@ -184,10 +184,13 @@ TEST(HelpTexts, InstructionsJoinTheirPiecesWithoutAddingBreaks) {
   EXPECT_EQ(text.rfind("Good luck!"), text.size() - 10);
 }
 
-TEST(HelpTexts, AboutNamesNoPersonAddressOrSite) {
+TEST(HelpTexts, AboutIsAnEMailLineThenAWebLineAndNamesNoPersonAddressOrSite) {
   const std::string text = app::composeHelpTexts().aboutText;
-  EXPECT_NE(text.find("E-Mail: "), std::string::npos);
-  EXPECT_NE(text.find("\nWeb: "), std::string::npos);
+  EXPECT_EQ(text.rfind("E-Mail: ", 0), 0u) << "the box's caption already names the game";
+  const std::size_t lineBreak = text.find('\n');
+  ASSERT_NE(lineBreak, std::string::npos);
+  EXPECT_EQ(text.find("Web: ", lineBreak + 1), lineBreak + 1);
+  EXPECT_EQ(text.find('\n', lineBreak + 1), std::string::npos);
   EXPECT_EQ(text.find('@'), std::string::npos);
   EXPECT_EQ(text.find("http"), std::string::npos);
   EXPECT_EQ(text.find("www"), std::string::npos);

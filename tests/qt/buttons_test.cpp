@@ -97,6 +97,23 @@ TEST_F(Buttons, TooltipsAndFocus) {
   EXPECT_EQ(gui_->activeGadget(), radios_[1]);
 }
 
+TEST_F(Buttons, CaptionsFitTheirFixedWidthWithOneFontForTheWholeWindow) {
+  const QFont usual = QApplication::font();
+  EXPECT_EQ(gui_->widget(check_)->font(), usual) << "captions that fit keep the usual font";
+  const GadgetId normal = gui_->createButton("Normal Scroll speed", 3, 60, 140, 20, window_, ButtonKind::Radio);
+  const GadgetId background =
+      gui_->createButton("Variable classic BG", 3, 100, 140, 20, window_, ButtonKind::CheckBox);
+  EXPECT_LE(gui_->widget(normal)->sizeHint().width(), 140);
+  EXPECT_LE(gui_->widget(background)->sizeHint().width(), 140);
+  const GadgetId narrow = gui_->createButton("Normal Scroll speed", 3, 80, 110, 20, window_, ButtonKind::Radio);
+  const qreal shrunk = gui_->widget(narrow)->font().pointSizeF();
+  EXPECT_LT(shrunk, usual.pointSizeF());
+  EXPECT_GE(shrunk, usual.pointSizeF() * 0.75);
+  for (const GadgetId earlier : {check_, radios_[1], ok_, normal}) {
+    EXPECT_EQ(gui_->widget(earlier)->font().pointSizeF(), shrunk) << earlier;
+  }
+}
+
 TEST_F(Buttons, HiddenGadgetIsNotVisible) {
   gui_->showGadget(apply_, false);
   EXPECT_FALSE(gui_->gadgetVisible(apply_));

@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QButtonGroup>
 #include <QCheckBox>
+#include <QFont>
 #include <QLabel>
 #include <QLayout>
 #include <QMenu>
@@ -47,6 +48,20 @@ QRect centringArea(WindowWidget* parent) {
   }
   const QScreen* screen = QGuiApplication::primaryScreen();
   return screen ? screen->availableGeometry() : QRect();
+}
+
+// The gadget sizes were laid out for a smaller dialog font than most desktops
+// use. When a check box or radio caption would run into the next gadget, the
+// whole client area takes a smaller font, so the window keeps one size of
+// text, down to three quarters of the usual size.
+void fitCaption(QAbstractButton& button, int width, QWidget& client) {
+  constexpr qreal kStep = 0.5;
+  const qreal smallest = QApplication::font().pointSizeF() * 0.75;
+  QFont font = client.font();
+  while (button.sizeHint().width() > width && font.pointSizeF() - kStep >= smallest) {
+    font.setPointSizeF(font.pointSizeF() - kStep);
+    client.setFont(font);
+  }
 }
 
 }  // namespace
@@ -207,10 +222,12 @@ GadgetId QtGui::createButton(const std::string& text, int x, int y, int w, int h
   switch (kind) {
     case ButtonKind::CheckBox:
       button = new QCheckBox(caption, owner->client());
+      fitCaption(*button, w, *owner->client());
       break;
     case ButtonKind::Radio:
       button = new QRadioButton(caption, owner->client());
       owner->radioGroup()->addButton(button);
+      fitCaption(*button, w, *owner->client());
       break;
     case ButtonKind::Push:
     case ButtonKind::Ok:
