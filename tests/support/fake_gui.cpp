@@ -18,15 +18,8 @@ gui::GadgetId FakeGui::add(Gadget gadget) {
 
 gui::GadgetId FakeGui::createWindow(const std::string& title, int x, int y, int w, int h, gui::GadgetId parent,
                                     int flags) {
-  Gadget window;
-  window.text = title;
-  window.x = x;
-  window.y = y;
-  window.w = w;
-  window.h = h;
-  window.parent = parent;
-  window.flags = flags;
-  window.visible = (flags & gui::Hidden) == 0;
+  Gadget window{.text = title, .x = x, .y = y, .w = w, .h = h, .parent = parent, .flags = flags,
+                .visible = (flags & gui::Hidden) == 0};
   if ((flags & gui::Centered) && parent) {
     const Gadget& owner = at(parent);
     window.x = owner.x + (owner.w - w) / 2;
@@ -36,49 +29,21 @@ gui::GadgetId FakeGui::createWindow(const std::string& title, int x, int y, int 
 }
 
 gui::GadgetId FakeGui::createCanvas(gui::GadgetId window, int x, int y, int w, int h) {
-  Gadget canvas;
-  canvas.kind = GadgetKind::Canvas;
-  canvas.x = x;
-  canvas.y = y;
-  canvas.w = w;
-  canvas.h = h;
-  canvas.parent = window;
-  return add(canvas);
+  return add(Gadget{.kind = GadgetKind::Canvas, .x = x, .y = y, .w = w, .h = h, .parent = window});
 }
 
 gui::GadgetId FakeGui::createButton(const std::string& text, int x, int y, int w, int h, gui::GadgetId window,
                                     gui::ButtonKind kind) {
-  Gadget button;
-  button.kind = GadgetKind::Button;
-  button.buttonKind = kind;
-  button.text = text;
-  button.x = x;
-  button.y = y;
-  button.w = w;
-  button.h = h;
-  button.parent = window;
-  return add(button);
+  return add(Gadget{.kind = GadgetKind::Button, .buttonKind = kind, .text = text, .x = x, .y = y, .w = w,
+                    .h = h, .parent = window});
 }
 
 gui::GadgetId FakeGui::createProgressBar(gui::GadgetId window, int x, int y, int w, int h) {
-  Gadget bar;
-  bar.kind = GadgetKind::ProgressBar;
-  bar.x = x;
-  bar.y = y;
-  bar.w = w;
-  bar.h = h;
-  bar.parent = window;
-  return add(bar);
+  return add(Gadget{.kind = GadgetKind::ProgressBar, .x = x, .y = y, .w = w, .h = h, .parent = window});
 }
 
 gui::GadgetId FakeGui::createMenu(const std::string& text, int tag, gui::GadgetId parent, int hotKey) {
-  Gadget menu;
-  menu.kind = GadgetKind::Menu;
-  menu.text = text;
-  menu.tag = tag;
-  menu.hotKey = hotKey;
-  menu.parent = parent;
-  return add(menu);
+  return add(Gadget{.kind = GadgetKind::Menu, .text = text, .parent = parent, .tag = tag, .hotKey = hotKey});
 }
 
 void FakeGui::updateWindowMenu(gui::GadgetId window) { ++at(window).redraws; }

@@ -15,7 +15,7 @@ enum class GadgetKind { Window, Canvas, Button, ProgressBar, Menu };
 struct Gadget {
   GadgetKind kind = GadgetKind::Window;
   gui::ButtonKind buttonKind = gui::ButtonKind::Push;
-  std::string text;
+  std::string text{};
   int x = 0, y = 0, w = 0, h = 0;
   gui::GadgetId parent = 0;
   int flags = 0;
@@ -24,7 +24,7 @@ struct Gadget {
   bool enabled = true;
   bool visible = true;
   bool minimised = false;
-  std::string status, tooltip;
+  std::string status{}, tooltip{};
   double progress = 0;
   int redraws = 0;
 };
