@@ -1,4 +1,5 @@
 #include <QImage>
+#include <QPaintEvent>
 
 #include "qt_fixture.h"
 
@@ -9,10 +10,14 @@ namespace {
 class PaintCounter : public QObject {
  public:
   int paints = 0;
+  QRegion lastRegion;
 
  protected:
   bool eventFilter(QObject*, QEvent* event) override {
-    paints += event->type() == QEvent::Paint ? 1 : 0;
+    if (event->type() == QEvent::Paint) {
+      ++paints;
+      lastRegion = static_cast<QPaintEvent*>(event)->region();
+    }
     return false;
   }
 };
@@ -74,6 +79,24 @@ TEST_F(Present, PaintRequestReachesTheHookWhichMayPresentInsideIt) {
   EXPECT_EQ(take(GadgetPaint), (std::vector<Event>{{GadgetPaint, canvas_, 0, 0, 0, 0}}));
   EXPECT_EQ(counter_.paints, 1);  // no second paint asked for from inside the first
   EXPECT_EQ(shownAt(100, 100), 0xFF008080u);
+}
+
+TEST_F(Present, FrameDrawnDuringAPartialPaintIsThenShownWhole) {
+  const std::vector<uint32_t> teal = frame(0xFF008080u);
+  gui_->events().setHook([&](const Event& event) {
+    hooked_.push_back(event);
+    if (event.id == GadgetPaint) {
+      gui_->present(canvas_, teal.data(), 494, 323);
+    }
+  });
+  canvasWidget()->repaint(QRect(0, 0, 10, 10));
+  EXPECT_EQ(counter_.paints, 1);
+  gui_->pumpEvents();
+  EXPECT_EQ(counter_.paints, 2);
+  EXPECT_EQ(counter_.lastRegion, QRegion(canvasWidget()->rect()));
+  EXPECT_EQ(take(GadgetPaint).size(), 1u);  // the follow-up only shows the frame
+  gui_->pumpEvents();
+  EXPECT_EQ(counter_.paints, 2);
 }
 
 TEST_F(Present, IgnoresUnknownCanvasAndEmptyFrames) {

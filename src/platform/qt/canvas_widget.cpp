@@ -2,6 +2,7 @@
 
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QWheelEvent>
 #include <cmath>
@@ -75,6 +76,7 @@ bool CanvasWidget::takeFrame(const uint32_t* pixels, int w, int h) {
 
 void CanvasWidget::showFrame() {
   if (painting_) {
+    frameChangedInPaint_ = true;
     return;
   }
   // This paint shows a frame the game has just drawn; reporting it as a
@@ -84,13 +86,23 @@ void CanvasWidget::showFrame() {
   selfPaint_ = false;
 }
 
-void CanvasWidget::paintEvent(QPaintEvent*) {
+void CanvasWidget::paintEvent(QPaintEvent* event) {
+  frameChangedInPaint_ = false;
   if (!selfPaint_ && !painting_) {
     painting_ = true;
     sink_(Event{GadgetPaint, id_, 0, 0, 0, 0});
     painting_ = false;
   }
   QPainter painter(this);
+  blit(painter);
+  // A frame drawn during a partial repaint reached only that part of the
+  // screen; later identical frames are skipped, so show the rest now.
+  if (frameChangedInPaint_ && !QRegion(rect()).subtracted(event->region()).isEmpty()) {
+    QMetaObject::invokeMethod(this, &CanvasWidget::showFrame, Qt::QueuedConnection);
+  }
+}
+
+void CanvasWidget::blit(QPainter& painter) {
   if (frame_.isNull()) {
     painter.fillRect(rect(), Qt::black);
     return;

@@ -8,6 +8,8 @@
 
 #include "platform/gui/event.h"
 
+class QPainter;
+
 namespace gui {
 
 class CanvasWidget : public QWidget {
@@ -42,12 +44,14 @@ class CanvasWidget : public QWidget {
 
  private:
   void emitMouse(int id, int button, const QMouseEvent* event);
+  void blit(QPainter& painter);
 
   Sink sink_;
   GadgetId id_ = 0;
   QImage frame_;
   bool painting_ = false;
   bool selfPaint_ = false;
+  bool frameChangedInPaint_ = false;
 };
 
 // The game's modifier bits: shift 1, ctrl 2, alt 4.
