@@ -7,6 +7,17 @@ cd "$work"
 fail() { echo "FAIL: $*"; kill "$pid" 2>/dev/null || true; exit 1; }
 shot() { import -window root "$work/$1.png"; }
 differing() { compare -metric AE "$work/$1.png" "$work/$2.png" null: 2>&1 || true; }
+# Takes screenshots until two in a row agree, so a slow machine is waited for.
+settled_shot() {
+  shot "$1"
+  for _ in $(seq 25); do
+    sleep 0.2
+    shot settling
+    [ "$(differing "$1" settling)" -eq 0 ] && return 0
+    mv "$work/settling.png" "$work/$1.png"
+  done
+  fail "the window never settled for $1"
+}
 
 ./game &
 pid=$!
@@ -26,22 +37,20 @@ sleep 1
 xdotool key --window "$wid" alt+c
 sleep 0.3
 xdotool key Right Right Return
-sleep 0.5
-shot fresh
+settled_shot fresh
 
 # The middle of the 9 x 9 board sits in the middle of the canvas.
-eval "$(xdotool getwindowgeometry --shell "$wid")"
 xdotool mousemove --window "$wid" 250 210
 sleep 0.2
 xdotool click 1
-sleep 0.5
-shot opened
+sleep 0.3
+settled_shot opened
 changed=$(differing fresh opened)
 [ "$changed" -gt 500 ] || fail "the first click changed only $changed pixels"
 
 xdotool key F2
-sleep 0.5
-shot restarted
+sleep 0.3
+settled_shot restarted
 left=$(differing fresh restarted)
 [ "$left" -lt 50 ] || fail "F2 did not bring back a fresh board ($left pixels differ)"
 
