@@ -32,11 +32,15 @@ constexpr Pixel blendMask(Pixel d, Pixel s, const BlendState& st) {
   return alphaOf(s) >= 128 ? opaqueBlack | tintRgb(s, st) : d;
 }
 
-// Alpha: source over, a = sa / 255 * alpha; the result is opaque.
+// How much of the source Alpha and Light take: sa / 255 * alpha.
+inline float sourceWeight(Pixel s, const BlendState& st) {
+  return static_cast<float>(alphaOf(s)) * st.alpha / 255.0f;
+}
+
+// Alpha: source over, weighted by sourceWeight; the result is opaque.
 inline Pixel blendAlpha(Pixel d, Pixel s, const BlendState& st) {
-  const uint32_t sa = alphaOf(s);
-  if (sa == 0) return d;
-  const float a = static_cast<float>(sa) * st.alpha / 255.0f;
+  if (alphaOf(s) == 0) return d;
+  const float a = sourceWeight(s, st);
   const Pixel t = tintRgb(s, st);
   auto mix = [a](uint32_t tc, uint32_t dc) {
     return static_cast<uint32_t>(static_cast<float>(tc) * a + static_cast<float>(dc) * (1.0f - a) + 0.5f);
@@ -46,9 +50,8 @@ inline Pixel blendAlpha(Pixel d, Pixel s, const BlendState& st) {
 
 // Light: adds the tinted source weighted like Alpha, clamped; keeps the destination's alpha.
 inline Pixel blendLight(Pixel d, Pixel s, const BlendState& st) {
-  const uint32_t sa = alphaOf(s);
-  if (sa == 0) return d;
-  const float a = static_cast<float>(sa) * st.alpha / 255.0f;
+  if (alphaOf(s) == 0) return d;
+  const float a = sourceWeight(s, st);
   const Pixel t = tintRgb(s, st);
   auto add = [a](uint32_t tc, uint32_t dc) {
     return std::min<uint32_t>(255, dc + static_cast<uint32_t>(static_cast<float>(tc) * a + 0.5f));
