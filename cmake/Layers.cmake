@@ -18,7 +18,9 @@ function(mos_layer name)
   target_link_libraries(${name} PUBLIC ${L_LINKS})
 endfunction()
 
-mos_layer(mos_options DIRS src/options EXCLUDE "options_dialog")
+# Reading and keeping files, standard library and POSIX only.
+mos_layer(mos_storage DIRS src/storage)
+mos_layer(mos_options DIRS src/options EXCLUDE "options_dialog" LINKS mos_storage)
 mos_layer(mos_game DIRS src/game LINKS mos_options)
 
 mos_embed(mos_embedded
@@ -30,7 +32,7 @@ mos_embed(mos_embedded
   "texture4.png=${PROJECT_SOURCE_DIR}/assets/texture4.png"
   "ARBLI___.TTF=${MOS_HUD_FONT}")
 
-mos_layer(mos_gfx DIRS src/platform/gfx LINKS PNG::PNG Freetype::Freetype)
+mos_layer(mos_gfx DIRS src/platform/gfx LINKS mos_storage PNG::PNG Freetype::Freetype)
 mos_layer(mos_render DIRS src/render LINKS mos_game mos_options mos_gfx)
 mos_layer(mos_gui DIRS src/platform/gui)
 mos_layer(mos_app DIRS src/app EXTRA src/options/options_dialog.cpp
