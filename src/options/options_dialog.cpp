@@ -8,6 +8,7 @@ namespace settings {
 namespace {
 
 constexpr const char* savedText = "The options have been saved.";
+constexpr const char* notSavedText = "The options could not be saved: ";
 constexpr const char* speedTooltip = "Speed of game board scrolling.";
 
 struct StatusTexts {
@@ -81,7 +82,12 @@ void OptionsDialog::applyOptionsDialog() {
     if (redraw_) redraw_();
   }
 
-  if (saveOptions()) gui_.setStatusText(window_, savedText);
+  // The values already took effect; the player is told when they will not last.
+  if (const storage::Status saved = saveOptions(); saved.ok()) {
+    gui_.setStatusText(window_, savedText);
+  } else {
+    gui_.setStatusText(window_, notSavedText + saved.reason);
+  }
 }
 
 void OptionsDialog::showOptionsInDialog() {

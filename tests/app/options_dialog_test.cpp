@@ -210,13 +210,23 @@ TEST_F(OptionsDialogTest, ApplySavesAndSaysSoWithTheWindowOpen) {
   EXPECT_FALSE(applyEnabled());
 }
 
-TEST_F(OptionsDialogTest, AFailedSaveKeepsTheStatusButTheValuesTakeEffect) {
+// Without data/ the options go to the config home, here a file in the way.
+TEST_F(OptionsDialogTest, AFailedSaveSaysWhyButTheValuesTakeEffect) {
   std::filesystem::remove("data");
+  std::ofstream(directory.configHome()) << "in the way";
   click(dialog->speedRadio(2));
   click(dialog->applyButton());
   EXPECT_EQ(settings::options.scrollSpeed, 2);
-  EXPECT_EQ(status(), "Scroll speed: 4x");
+  EXPECT_EQ(status(), "The options could not be saved: Not a directory");
   EXPECT_FALSE(applyEnabled());
+}
+
+TEST_F(OptionsDialogTest, WithoutADataFolderApplySavesInTheConfigHome) {
+  std::filesystem::remove("data");
+  click(dialog->timerBox());
+  click(dialog->applyButton());
+  EXPECT_EQ(status(), "The options have been saved.");
+  EXPECT_TRUE(std::filesystem::exists(directory.configHome() / "minesweeper-orlendis" / "config.dat"));
 }
 
 TEST_F(OptionsDialogTest, ApplyWithNoRadioSelectedKeepsTheSpeed) {

@@ -3,8 +3,11 @@
 // defaults, and the shell started on the fake toolkit with a fixed clock.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <memory>
+#include <optional>
+#include <string>
 
 #include "app/game_app.h"
 #include "options/options.h"
@@ -15,7 +18,8 @@ namespace apptest {
 
 namespace fs = std::filesystem;
 
-// Runs each test in its own directory, so nothing it writes outlives it.
+// Runs each test in its own directory, with a config home inside it, so
+// nothing it writes outlives it or reaches the player's own options.
 class WorkingDirectory {
  public:
   WorkingDirectory() : previous_(fs::current_path()) {
@@ -25,11 +29,15 @@ class WorkingDirectory {
     path_ = made;
     fs::create_directory(path_ / "data");
     fs::current_path(path_);
+    if (const char* old = std::getenv("XDG_CONFIG_HOME")) previousConfigHome_ = old;
+    ::setenv("XDG_CONFIG_HOME", (path_ / "config").c_str(), 1);
   }
   ~WorkingDirectory() {
     std::error_code ignored;
     fs::current_path(previous_, ignored);
     fs::remove_all(path_, ignored);
+    if (previousConfigHome_) ::setenv("XDG_CONFIG_HOME", previousConfigHome_->c_str(), 1);
+    else ::unsetenv("XDG_CONFIG_HOME");
   }
   WorkingDirectory(const WorkingDirectory&) = delete;
   WorkingDirectory& operator=(const WorkingDirectory&) = delete;
@@ -38,10 +46,13 @@ class WorkingDirectory {
     fs::copy_file(fs::path(MOS_TEST_DATA_DIR) / ".." / "data" / "tiles.bmp", path_ / "data" / "tiles.bmp");
   }
   bool configWritten() const { return fs::exists(path_ / "data" / "config.dat"); }
+  // Where the options go when data/ cannot take them.
+  fs::path configHome() const { return path_ / "config"; }
 
  private:
   fs::path previous_;
   fs::path path_;
+  std::optional<std::string> previousConfigHome_;
 };
 
 inline void resetProgramState() {

@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "render_fixture.h"
+#include "support/file_kinds.h"
+#include "support/scratch_folder.h"
 
 namespace render_test {
 namespace {
@@ -97,6 +99,25 @@ TEST_F(ColourTilesTest, AnUnusableSheetForcesGreyMode) {
     EXPECT_EQ(settings::options.reducedColors, 1) << bad.what;
     EXPECT_EQ(settings::tilesMissing, 1) << bad.what;
     EXPECT_TRUE(render::greyMode());
+  }
+}
+
+// Start-up must never block on data/tiles.bmp: a FIFO, a folder or a device
+// counts as a missing sheet.
+TEST_F(ColourTilesTest, OnlyARegularSheetLoads) {
+  using testsupport::FileKind;
+  const std::vector<uint8_t> shipped = fileBytes(colourTilesFile());
+  for (const auto& [kind, name] : testsupport::allFileKinds()) {
+    if (kind == FileKind::Unreadable) continue;  // root reads it; the file reader's own test covers it
+    testsupport::ScratchFolder folder;
+    const std::string path = folder / "tiles.bmp";
+    testsupport::makeFileKind(kind, path, shipped);
+    settings::options.reducedColors = 0;
+    settings::tilesMissing = 0;
+    render::loadColourTiles(path);
+    const bool loads = kind == FileKind::Regular || kind == FileKind::SymlinkToFile;
+    EXPECT_EQ(render::tileSheets[0].empty(), !loads) << name;
+    EXPECT_EQ(settings::tilesMissing, loads ? 0 : 1) << name;
   }
 }
 
