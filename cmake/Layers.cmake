@@ -30,7 +30,12 @@ mos_embed(mos_embedded
   "texture2.png=${PROJECT_SOURCE_DIR}/assets/texture2.png"
   "texture3.png=${PROJECT_SOURCE_DIR}/assets/texture3.png"
   "texture4.png=${PROJECT_SOURCE_DIR}/assets/texture4.png"
-  "ARBLI___.TTF=${MOS_HUD_FONT}")
+  "ARBLI___.TTF=${MOS_HUD_FONT}"
+  "icon-16.png=${PROJECT_SOURCE_DIR}/assets/icons/16x16/minesweeper-orlendis.png"
+  "icon-32.png=${PROJECT_SOURCE_DIR}/assets/icons/32x32/minesweeper-orlendis.png"
+  "icon-48.png=${PROJECT_SOURCE_DIR}/assets/icons/48x48/minesweeper-orlendis.png"
+  "icon-128.png=${PROJECT_SOURCE_DIR}/assets/icons/128x128/minesweeper-orlendis.png"
+  "icon-256.png=${PROJECT_SOURCE_DIR}/assets/icons/256x256/minesweeper-orlendis.png")
 
 mos_layer(mos_gfx DIRS src/platform/gfx LINKS mos_storage PNG::PNG Freetype::Freetype)
 mos_layer(mos_render DIRS src/render LINKS mos_game mos_options mos_gfx)
