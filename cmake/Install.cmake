@@ -38,6 +38,7 @@ expert and wrap-around boards, and infinite boards that grow denser with
 distance from the centre.")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
 # Library packages come from the executable's own links; the Qt platform
 # plugins and a font for the menus are loaded at run time, so they are named.
