@@ -11,9 +11,6 @@
 
 namespace settings {
 
-Options options;
-int32_t tilesMissing = 0;
-
 namespace {
 
 constexpr size_t fieldCount = 7;
@@ -57,7 +54,7 @@ bool writeAll(int fd, const unsigned char* bytes, size_t size) {
 
 }  // namespace
 
-void loadOptions(const std::string& path) {
+void loadOptions(Options& record, const std::string& path) {
   std::ifstream file(path, std::ios::binary);
   if (!file) return;
   std::array<unsigned char, fullSize> bytes{};
@@ -69,13 +66,13 @@ void loadOptions(const std::string& path) {
   for (size_t i = 0; i < fieldCount && (i + 1) * 4 <= available; ++i) {
     const int32_t value = readLittleEndian(&bytes[i * 4]);
     const Field& field = fields[i];
-    options.*field.member = (value >= 0 && value <= field.highest) ? value : defaults.*field.member;
+    record.*field.member = (value >= 0 && value <= field.highest) ? value : defaults.*field.member;
   }
 }
 
-bool saveOptions(const std::string& path) {
+bool saveOptions(const Options& record, const std::string& path) {
   std::array<unsigned char, fullSize> bytes{};
-  for (size_t i = 0; i < fieldCount; ++i) writeLittleEndian(options.*fields[i].member, &bytes[i * 4]);
+  for (size_t i = 0; i < fieldCount; ++i) writeLittleEndian(record.*fields[i].member, &bytes[i * 4]);
 
   // Written beside the file and renamed over it, so a failed write never
   // leaves a truncated file behind.

@@ -20,12 +20,9 @@ struct Options {
 
 inline constexpr const char* configPath = "data/config.dat";
 
-extern Options options;       // the record every layer reads
-extern int32_t tilesMissing;  // set when data/tiles.bmp could not be loaded; never saved
-
-// Reads the file into the record; a missing file keeps the defaults.
-void loadOptions(const std::string& path = configPath);
+// Reads the file into `record`; a missing file keeps what the record holds.
+void loadOptions(Options& record, const std::string& path = configPath);
 // Writes the record; returns false (and leaves the old file whole) on failure.
-bool saveOptions(const std::string& path = configPath);
+bool saveOptions(const Options& record, const std::string& path = configPath);
 
 }  // namespace settings

@@ -17,8 +17,8 @@ struct StatusTexts {
 
 }  // namespace
 
-OptionsDialog::OptionsDialog(gui::Gui& gui, gui::GadgetId parent, RedrawRequest redraw)
-    : gui_(gui), redraw_(std::move(redraw)) {
+OptionsDialog::OptionsDialog(gui::Gui& gui, gui::GadgetId parent, Options& record, RedrawRequest redraw)
+    : gui_(gui), record_(record), redraw_(std::move(redraw)) {
   build(parent);
   showOptionsInDialog();
 }
@@ -63,7 +63,7 @@ bool OptionsDialog::checked(gui::GadgetId box) const { return gui_.buttonState(b
 void OptionsDialog::setChecked(gui::GadgetId box, int32_t value) { gui_.setButtonState(box, value ? 1 : 0); }
 
 void OptionsDialog::applyOptionsDialog() {
-  Options& record = options;
+  Options& record = record_;
   record.rdfgKeys = checked(rdfg_);
   for (std::size_t speed = 0; speed < speed_.size(); ++speed) {
     if (checked(speed_[speed])) record.scrollSpeed = static_cast<int32_t>(speed);
@@ -81,11 +81,11 @@ void OptionsDialog::applyOptionsDialog() {
     if (redraw_) redraw_();
   }
 
-  if (saveOptions()) gui_.setStatusText(window_, savedText);
+  if (saveOptions(record)) gui_.setStatusText(window_, savedText);
 }
 
 void OptionsDialog::showOptionsInDialog() {
-  const Options& record = options;
+  const Options& record = record_;
   setChecked(rdfg_, record.rdfgKeys);
   for (std::size_t speed = 0; speed < speed_.size(); ++speed) {
     setChecked(speed_[speed], record.scrollSpeed == static_cast<int32_t>(speed));

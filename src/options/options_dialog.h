@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <functional>
 
+#include "options/options.h"
 #include "platform/gui/gui.h"
 
 namespace settings {
@@ -14,8 +15,9 @@ class OptionsDialog {
   // Asked for when a change must redraw every cached chunk picture.
   using RedrawRequest = std::function<void()>;
 
-  // Builds the window hidden, centred over `parent`, and shows the record in it.
-  OptionsDialog(gui::Gui& gui, gui::GadgetId parent, RedrawRequest redraw);
+  // Builds the window hidden, centred over `parent`, and shows the record in
+  // it. The record is the shell's; OK and Apply change and save it.
+  OptionsDialog(gui::Gui& gui, gui::GadgetId parent, Options& record, RedrawRequest redraw);
 
   void applyOptionsDialog();
   void showOptionsInDialog();
@@ -50,6 +52,7 @@ class OptionsDialog {
   void cancel();
 
   gui::Gui& gui_;
+  Options& record_;
   RedrawRequest redraw_;
   gui::GadgetId window_ = 0;
   gui::GadgetId rdfg_ = 0;
