@@ -7,7 +7,9 @@
 
 #include <malloc.h>
 
-#include <chrono>
+#include <time.h>
+
+#include <algorithm>
 #include <cstdint>
 #include <filesystem>
 #include <string>
@@ -98,8 +100,13 @@ class Spiral {
   int32_t leg_ = 0, step_ = 0;
 };
 
-double nanosSince(std::chrono::steady_clock::time_point start) {
-  return std::chrono::duration<double, std::nano>(std::chrono::steady_clock::now() - start).count();
+// The thread's own CPU time: the machines these run on are shared, and a
+// walk cut into stretches between frames would otherwise also count the
+// other programs that ran in between.
+double cpuNanos() {
+  timespec now{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+  return static_cast<double>(now.tv_sec) * 1e9 + static_cast<double>(now.tv_nsec);
 }
 
 void BM_InfiniteChunks(benchmark::State& state) {
@@ -107,9 +114,9 @@ void BM_InfiniteChunks(benchmark::State& state) {
   double perChunkNs = 0;
   for (auto _ : state) {
     auto game = game::minesweeper::newgame(5, 5, 10, game::modeInfinite, services);
-    const auto start = std::chrono::steady_clock::now();
+    const double start = cpuNanos();
     Spiral(*game).growTo(game->gridlist.size() + wanted);
-    perChunkNs += nanosSince(start) / static_cast<double>(wanted);
+    perChunkNs += (cpuNanos() - start) / static_cast<double>(wanted);
     state.PauseTiming();
     game->disamantle();
     game.reset();
@@ -151,14 +158,14 @@ void BM_InfiniteChunksCached(benchmark::State& state) {
     double walkNs = 0, drawNs = 0;
     size_t frames = 0;
     while (game->gridlist.size() < target) {
-      auto start = std::chrono::steady_clock::now();
+      double start = cpuNanos();
       spiral.growTo(std::min(game->gridlist.size() + chunksPerFrame, target));
-      walkNs += nanosSince(start);
+      walkNs += cpuNanos() - start;
       const game::minesweeper& newest = spiral.newest();
       const render::View view{newest.px * 80.0 + 40 - 494 / 2, newest.py * 80.0 + 40 - 323 / 2};
-      start = std::chrono::steady_clock::now();
+      start = cpuNanos();
       r.drawFrame(*game, view, pointer, options);
-      drawNs += nanosSince(start);
+      drawNs += cpuNanos() - start;
       ++frames;
     }
     perChunkNs += walkNs / static_cast<double>(wanted);

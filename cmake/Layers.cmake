@@ -18,8 +18,8 @@ function(mos_layer name)
   target_link_libraries(${name} PUBLIC ${L_LINKS})
 endfunction()
 
-mos_layer(mos_options DIRS src/options EXCLUDE "options_dialog")
-mos_layer(mos_game DIRS src/game LINKS mos_options)
+mos_layer(mos_options DIRS src/options)
+mos_layer(mos_game DIRS src/game)
 
 mos_embed(mos_embedded
   "tilesg.bmp=${PROJECT_SOURCE_DIR}/assets/tilesg.bmp"
@@ -33,7 +33,7 @@ mos_embed(mos_embedded
 mos_layer(mos_gfx DIRS src/platform/gfx LINKS PNG::PNG Freetype::Freetype)
 mos_layer(mos_render DIRS src/render LINKS mos_game mos_options mos_gfx)
 mos_layer(mos_gui DIRS src/platform/gui)
-mos_layer(mos_app DIRS src/app EXTRA src/options/options_dialog.cpp
+mos_layer(mos_app DIRS src/app
   LINKS mos_render mos_game mos_options mos_gfx mos_gui)
 
 if(MOS_GUI)

@@ -12,7 +12,7 @@
 #include "app/shell_state.h"
 #include "game/services.h"
 #include "options/options.h"
-#include "options/options_dialog.h"
+#include "app/options_dialog.h"
 #include "platform/gfx/graphics.h"
 #include "platform/gui/gui.h"
 #include "render/frame_input.h"
@@ -45,7 +45,7 @@ class GameApp {
   const ShellState& state() const { return state_; }
   const InputState& input() const { return input_; }
   const HelpTexts& helpTexts() const { return helpTexts_; }
-  settings::OptionsDialog& optionsDialog() { return *optionsDialog_; }
+  OptionsDialog& optionsDialog() { return *optionsDialog_; }
   const PleaseWaitWindow& pleaseWaitWindow() const { return *pleaseWait_; }
   settings::Options& options() { return options_; }
   render::View& view() { return view_; }
@@ -84,7 +84,7 @@ class GameApp {
   HelpTexts helpTexts_;
   Menus menus_;
   gui::GadgetId mainWindow_ = 0, boardCanvas_ = 0;
-  std::unique_ptr<settings::OptionsDialog> optionsDialog_;
+  std::unique_ptr<OptionsDialog> optionsDialog_;
   std::unique_ptr<PleaseWaitWindow> pleaseWait_;
 };
 

@@ -25,7 +25,7 @@ void GameApp::createMainWindow() {
 }
 
 void GameApp::createDialogs() {
-  optionsDialog_ = std::make_unique<settings::OptionsDialog>(gui_, mainWindow_, options_, [this] {
+  optionsDialog_ = std::make_unique<OptionsDialog>(gui_, mainWindow_, options_, [this] {
     if (state_.currentGame) state_.currentGame->doimageupdate(1);
   });
   pleaseWait_ = std::make_unique<PleaseWaitWindow>(gui_, mainWindow_);

@@ -1,4 +1,4 @@
-#include "options/options_dialog.h"
+#include "app/options_dialog.h"
 
 #include <gtest/gtest.h>
 
@@ -17,7 +17,7 @@ class OptionsDialogTest : public ::testing::Test {
  protected:
   void SetUp() override {
     mainWindow = fake.createWindow("main", 40, 80, 500, 375, 0, gui::TitleBar | gui::MenuBar);
-    dialog = std::make_unique<settings::OptionsDialog>(fake, mainWindow, record, [this] { ++redraws; });
+    dialog = std::make_unique<app::OptionsDialog>(fake, mainWindow, record, [this] { ++redraws; });
   }
 
   settings::Options& options() { return record; }
@@ -45,7 +45,7 @@ class OptionsDialogTest : public ::testing::Test {
   fake::FakeGui fake;
   gui::GadgetId mainWindow = 0;
   settings::Options record;
-  std::unique_ptr<settings::OptionsDialog> dialog;
+  std::unique_ptr<app::OptionsDialog> dialog;
   int redraws = 0;
 };
 
@@ -269,7 +269,7 @@ TEST_F(OptionsDialogTest, TheLockedColourBoxStaysTickedThroughCancelAndOk) {
 
 // Through the main loop: the menu opens the window and gadget actions are routed to it.
 TEST_F(ShellTest, TheOptionsDialogIsDrivenThroughTheMainLoop) {
-  settings::OptionsDialog& dialog = app->optionsDialog();
+  app::OptionsDialog& dialog = app->optionsDialog();
   fake.chooseMenu(app::TagOptions);
   passes();
   ASSERT_TRUE(fake.gadgetVisible(dialog.window()));
@@ -293,7 +293,7 @@ TEST_F(ShellTest, StoredOptionsAreShownInTheDialogAtStartUp) {
   }
   app = std::make_unique<app::GameApp>(fake);
   app->startUp();
-  settings::OptionsDialog& dialog = app->optionsDialog();
+  app::OptionsDialog& dialog = app->optionsDialog();
   EXPECT_EQ(fake.buttonState(dialog.rdfgBox()), 1);
   EXPECT_EQ(fake.buttonState(dialog.speedRadio(2)), 1);
   EXPECT_EQ(fake.buttonState(dialog.questionMarkBox()), 1);
@@ -305,7 +305,7 @@ TEST_F(ShellTest, StoredOptionsAreShownInTheDialogAtStartUp) {
 
 TEST_F(ShellWithoutTilesTest, MissingTilesWarnOnceAndLockGreyMode) {
   ASSERT_EQ(fake.notices, (std::vector<std::string>{render::greyModeWarningText}));
-  settings::OptionsDialog& dialog = app->optionsDialog();
+  app::OptionsDialog& dialog = app->optionsDialog();
   EXPECT_EQ(options().reducedColors, 1);
   EXPECT_EQ(fake.buttonState(dialog.colourBox()), 1);
   EXPECT_FALSE(fake.gadgetEnabled(dialog.colourBox()));

@@ -8,7 +8,7 @@
 #include "options/options.h"
 #include "platform/gui/gui.h"
 
-namespace settings {
+namespace app {
 
 class OptionsDialog {
  public:
@@ -17,7 +17,7 @@ class OptionsDialog {
 
   // Builds the window hidden, centred over `parent`, and shows the record in
   // it. The record is the shell's; OK and Apply change and save it.
-  OptionsDialog(gui::Gui& gui, gui::GadgetId parent, Options& record, RedrawRequest redraw);
+  OptionsDialog(gui::Gui& gui, gui::GadgetId parent, settings::Options& record, RedrawRequest redraw);
 
   void applyOptionsDialog();
   void showOptionsInDialog();
@@ -52,7 +52,7 @@ class OptionsDialog {
   void cancel();
 
   gui::Gui& gui_;
-  Options& record_;
+  settings::Options& record_;
   RedrawRequest redraw_;
   gui::GadgetId window_ = 0;
   gui::GadgetId rdfg_ = 0;
@@ -61,4 +61,4 @@ class OptionsDialog {
   gui::GadgetId cancel_ = 0, ok_ = 0, apply_ = 0;
 };
 
-}  // namespace settings
+}  // namespace app

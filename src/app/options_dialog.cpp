@@ -1,10 +1,10 @@
-#include "options/options_dialog.h"
+#include "app/options_dialog.h"
 
 #include <utility>
 
 #include "options/options.h"
 
-namespace settings {
+namespace app {
 namespace {
 
 constexpr const char* savedText = "The options have been saved.";
@@ -17,7 +17,7 @@ struct StatusTexts {
 
 }  // namespace
 
-OptionsDialog::OptionsDialog(gui::Gui& gui, gui::GadgetId parent, Options& record, RedrawRequest redraw)
+OptionsDialog::OptionsDialog(gui::Gui& gui, gui::GadgetId parent, settings::Options& record, RedrawRequest redraw)
     : gui_(gui), record_(record), redraw_(std::move(redraw)) {
   build(parent);
   showOptionsInDialog();
@@ -63,7 +63,7 @@ bool OptionsDialog::checked(gui::GadgetId box) const { return gui_.buttonState(b
 void OptionsDialog::setChecked(gui::GadgetId box, int32_t value) { gui_.setButtonState(box, value ? 1 : 0); }
 
 void OptionsDialog::applyOptionsDialog() {
-  Options& record = record_;
+  settings::Options& record = record_;
   record.rdfgKeys = checked(rdfg_);
   for (std::size_t speed = 0; speed < speed_.size(); ++speed) {
     if (checked(speed_[speed])) record.scrollSpeed = static_cast<int32_t>(speed);
@@ -71,7 +71,7 @@ void OptionsDialog::applyOptionsDialog() {
   record.hideTimerHud = checked(timer_);
   record.noQuestionMarks = checked(questionMarks_);
 
-  const Options before = record;
+  const settings::Options before = record;
   record.cacheGraphics = checked(cache_);
   record.reducedColors = checked(colour_);
   record.variableClassicBackground = checked(background_);
@@ -81,11 +81,11 @@ void OptionsDialog::applyOptionsDialog() {
     if (redraw_) redraw_();
   }
 
-  if (saveOptions(record)) gui_.setStatusText(window_, savedText);
+  if (settings::saveOptions(record)) gui_.setStatusText(window_, savedText);
 }
 
 void OptionsDialog::showOptionsInDialog() {
-  const Options& record = record_;
+  const settings::Options& record = record_;
   setChecked(rdfg_, record.rdfgKeys);
   for (std::size_t speed = 0; speed < speed_.size(); ++speed) {
     setChecked(speed_[speed], record.scrollSpeed == static_cast<int32_t>(speed));
@@ -155,4 +155,4 @@ void OptionsDialog::lockReducedColors() {
   gui_.enableGadget(colour_, false);
 }
 
-}  // namespace settings
+}  // namespace app
