@@ -20,8 +20,8 @@ endfunction()
 
 # Reading and keeping files, standard library and POSIX only.
 mos_layer(mos_storage DIRS src/storage)
-mos_layer(mos_options DIRS src/options EXCLUDE "options_dialog" LINKS mos_storage)
-mos_layer(mos_game DIRS src/game LINKS mos_options)
+mos_layer(mos_options DIRS src/options LINKS mos_storage)
+mos_layer(mos_game DIRS src/game)
 
 mos_embed(mos_embedded
   "tilesg.bmp=${PROJECT_SOURCE_DIR}/assets/tilesg.bmp"
@@ -40,7 +40,7 @@ mos_embed(mos_embedded
 mos_layer(mos_gfx DIRS src/platform/gfx LINKS mos_storage PNG::PNG Freetype::Freetype)
 mos_layer(mos_render DIRS src/render LINKS mos_game mos_options mos_gfx)
 mos_layer(mos_gui DIRS src/platform/gui)
-mos_layer(mos_app DIRS src/app EXTRA src/options/options_dialog.cpp
+mos_layer(mos_app DIRS src/app
   LINKS mos_render mos_game mos_options mos_gfx mos_gui)
 
 if(MOS_GUI)

@@ -71,9 +71,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const fs::path path = scratchFolder() / "config.dat";
   makeFile(path, data, size);
 
-  settings::options = settings::Options{};
-  settings::loadOptions(path.string());
-  const settings::Options& o = settings::options;
+  settings::Options o;
+  settings::loadOptions(o, path.string());
   if (!within(o.rdfgKeys, 1) || !within(o.scrollSpeed, 3) || !within(o.hideTimerHud, 1) ||
       !within(o.noQuestionMarks, 1) || !within(o.cacheGraphics, 1) || !within(o.reducedColors, 1) ||
       !within(o.variableClassicBackground, 1)) {

@@ -10,9 +10,6 @@
 
 namespace settings {
 
-Options options;
-int32_t tilesMissing = 0;
-
 namespace {
 
 constexpr size_t fieldCount = 7;
@@ -58,7 +55,7 @@ std::string optionsLoadPath() {
   return std::filesystem::exists(kept, error) ? kept : configPath;
 }
 
-void loadOptions(const std::string& path) {
+void loadOptions(Options& record, const std::string& path) {
   const storage::ReadResult file = storage::readRegularFile(path, largestFile);
   if (!file.status.ok()) return;
   const size_t available = file.bytes.size();
@@ -68,24 +65,24 @@ void loadOptions(const std::string& path) {
   for (size_t i = 0; i < fieldCount && (i + 1) * 4 <= available; ++i) {
     const int32_t value = readLittleEndian(&file.bytes[i * 4]);
     const Field& field = fields[i];
-    options.*field.member = (value >= 0 && value <= field.highest) ? value : defaults.*field.member;
+    record.*field.member = (value >= 0 && value <= field.highest) ? value : defaults.*field.member;
   }
 }
 
-void loadOptions() { loadOptions(optionsLoadPath()); }
+void loadOptions(Options& record) { loadOptions(record, optionsLoadPath()); }
 
-storage::Status saveOptions(const std::string& path) {
+storage::Status saveOptions(const Options& record, const std::string& path) {
   std::array<uint8_t, fullSize> bytes{};
-  for (size_t i = 0; i < fieldCount; ++i) writeLittleEndian(options.*fields[i].member, &bytes[i * 4]);
+  for (size_t i = 0; i < fieldCount; ++i) writeLittleEndian(record.*fields[i].member, &bytes[i * 4]);
   return storage::writeFileAtomically(path, bytes);
 }
 
-storage::Status saveOptions() {
+storage::Status saveOptions(const Options& record) {
   const std::string path = optionsSavePath();
   if (path != configPath) {
     if (storage::Status folder = storage::makeDirectories(storage::appConfigFolder()); !folder.ok()) return folder;
   }
-  return saveOptions(path);
+  return saveOptions(record, path);
 }
 
 }  // namespace settings

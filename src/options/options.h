@@ -30,17 +30,14 @@ std::string optionsSavePath();
 // Read at start-up: the file saves go to if it exists, else data/config.dat.
 std::string optionsLoadPath();
 
-extern Options options;       // the record every layer reads
-extern int32_t tilesMissing;  // set when data/tiles.bmp could not be loaded; never saved
-
-// Reads the file into the record; a missing file, or one that is not a
-// regular file, keeps the defaults.
-void loadOptions(const std::string& path);
-void loadOptions();  // from optionsLoadPath()
+// Reads the file into `record`; a missing file, or one that is not a
+// regular file, keeps what the record holds.
+void loadOptions(Options& record, const std::string& path);
+void loadOptions(Options& record);  // from optionsLoadPath()
 // Writes the record; on failure the old file stays whole and the status
 // carries the reason.
-storage::Status saveOptions(const std::string& path);
+storage::Status saveOptions(const Options& record, const std::string& path);
 // To optionsSavePath(), creating the per-user folder when needed.
-storage::Status saveOptions();
+storage::Status saveOptions(const Options& record);
 
 }  // namespace settings

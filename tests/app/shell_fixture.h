@@ -11,7 +11,7 @@
 
 #include "app/game_app.h"
 #include "options/options.h"
-#include "render/renderer.h"
+#include "render/frame_input.h"
 #include "support/fake_gui.h"
 
 namespace apptest {
@@ -55,22 +55,17 @@ class WorkingDirectory {
   std::optional<std::string> previousConfigHome_;
 };
 
-inline void resetProgramState() {
-  settings::options = settings::Options{};
-  settings::tilesMissing = 0;
-  render::view = render::View{};
-  render::pointer = render::Pointer{};
-}
-
 class ShellTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    resetProgramState();
     if (withColourTiles) directory.addColourTiles();
     app = std::make_unique<app::GameApp>(fake);
     app->startUp();
   }
   void TearDown() override { app.reset(); }
+
+  settings::Options& options() { return app->options(); }
+  render::View& view() { return app->view(); }
 
   // Passes that must all keep the loop going.
   void passes(int count = 1) {

@@ -58,10 +58,11 @@ class OptionsFile : public ::testing::Test {
 
   fs::path dir;
   std::string path;
+  Options options;
 };
 
 TEST_F(OptionsFile, WithoutAFileTheDefaultsStay) {
-  loadOptions(path);
+  loadOptions(options, path);
   EXPECT_EQ(options, (Options{0, 0, 0, 0, 1, 0, 0}));
 }
 
@@ -91,39 +92,39 @@ TEST_F(OptionsFile, LoadingTakesWholeValuesInTheirRanges) {
   for (const LoadCase& c : cases) {
     options = Options{};
     write(c.bytes);
-    loadOptions(path);
+    loadOptions(options, path);
     EXPECT_EQ(options, c.expected) << c.name;
   }
 }
 
 TEST_F(OptionsFile, SavingWritesTwentyEightLittleEndianBytes) {
-  ASSERT_TRUE(saveOptions(path).ok());
+  ASSERT_TRUE(saveOptions(options, path).ok());
   EXPECT_EQ(read(), littleEndian({0, 0, 0, 0, 1, 0, 0}));
   options = Options{1, 3, 1, 0, 0, 1, 1};
-  ASSERT_TRUE(saveOptions(path).ok());
+  ASSERT_TRUE(saveOptions(options, path).ok());
   EXPECT_EQ(read(), littleEndian({1, 3, 1, 0, 0, 1, 1}));
   EXPECT_EQ(filesInData(), std::vector<fs::path>{"config.dat"});
   const Options saved = options;
   options = Options{};
-  loadOptions(path);
+  loadOptions(options, path);
   EXPECT_EQ(options, saved);
 }
 
 TEST_F(OptionsFile, SavingIntoAMissingDirectoryFailsAndCreatesNothing) {
   const std::string missing = (dir / "absent" / "config.dat").string();
-  EXPECT_FALSE(saveOptions(missing).ok());
+  EXPECT_FALSE(saveOptions(options, missing).ok());
   EXPECT_FALSE(fs::exists(dir / "absent"));
 }
 
 TEST_F(OptionsFile, AFailedSaveLeavesTheOldFileWhole) {
   options = Options{1, 2, 1, 1, 0, 1, 1};
-  ASSERT_TRUE(saveOptions(path).ok());
+  ASSERT_TRUE(saveOptions(options, path).ok());
   const auto before = read();
   fs::permissions(dir / "data", fs::perms::owner_read | fs::perms::owner_exec | fs::perms::others_read |
                                     fs::perms::others_exec);
   options = Options{};
   const std::string file = path;
-  EXPECT_TRUE(testsupport::asUnprivilegedPlayer([&file] { return saveOptions(file).reason == "Permission denied"; }));
+  EXPECT_TRUE(testsupport::asUnprivilegedPlayer([&] { return saveOptions(options, file).reason == "Permission denied"; }));
   fs::permissions(dir / "data", fs::perms::owner_all);
   EXPECT_EQ(read(), before);
   EXPECT_EQ(filesInData(), std::vector<fs::path>{"config.dat"});
@@ -132,7 +133,7 @@ TEST_F(OptionsFile, AFailedSaveLeavesTheOldFileWhole) {
 // A file-size limit makes the write itself fail part way, as a full disk would.
 TEST_F(OptionsFile, AWriteThatFailsPartWayLeavesTheOldFileWhole) {
   options = Options{1, 2, 1, 1, 0, 1, 1};
-  ASSERT_TRUE(saveOptions(path).ok());
+  ASSERT_TRUE(saveOptions(options, path).ok());
   const auto before = read();
   rlimit saved{};
   ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &saved), 0);
@@ -141,7 +142,7 @@ TEST_F(OptionsFile, AWriteThatFailsPartWayLeavesTheOldFileWhole) {
   tight.rlim_cur = 10;
   ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &tight), 0);
   options = Options{};
-  const bool stored = saveOptions(path).ok();
+  const bool stored = saveOptions(options, path).ok();
   ::setrlimit(RLIMIT_FSIZE, &saved);
   std::signal(SIGXFSZ, previous);
   EXPECT_FALSE(stored);
@@ -152,7 +153,7 @@ TEST_F(OptionsFile, AWriteThatFailsPartWayLeavesTheOldFileWhole) {
 // The target is a directory: the temporary file is written, the rename fails.
 TEST_F(OptionsFile, AFailedRenameRemovesTheTemporaryFile) {
   fs::create_directories(path);
-  EXPECT_FALSE(saveOptions(path).ok());
+  EXPECT_FALSE(saveOptions(options, path).ok());
   EXPECT_EQ(filesInData(), std::vector<fs::path>{"config.dat"});
   EXPECT_TRUE(fs::is_directory(path));
 }
@@ -173,7 +174,7 @@ TEST_F(OptionsFile, OnlyRegularFilesAreRead) {
     const std::string file = path;
     EXPECT_TRUE(testsupport::asUnprivilegedPlayer([&] {
       options = Options{};
-      loadOptions(file);
+      loadOptions(options, file);
       return options == expected;
     })) << name;
   }

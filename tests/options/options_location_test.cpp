@@ -36,15 +36,14 @@ class OptionsLocation : public ::testing::Test {
     configHome = game / "home-config";
     ::setenv("XDG_CONFIG_HOME", configHome.c_str(), 1);
     perUserFile = configHome + "/minesweeper-orlendis/config.dat";
-    options = Options{};
   }
   void TearDown() override {
     fs::current_path(previousDirectory);
     if (previousConfigHome.empty()) ::unsetenv("XDG_CONFIG_HOME");
     else ::setenv("XDG_CONFIG_HOME", previousConfigHome.c_str(), 1);
-    options = Options{};
   }
 
+  Options options;
   testsupport::ScratchFolder game;
   fs::path previousDirectory;
   std::string previousConfigHome, configHome, perUserFile;
@@ -54,10 +53,10 @@ TEST_F(OptionsLocation, AWritableDataFolderKeepsTheOptionsBesideTheGame) {
   fs::create_directories(fs::path(perUserFile).parent_path());
   writeBytes(perUserFile, littleEndian({1, 1, 1, 1, 1, 1, 1}));
   writeBytes("data/config.dat", littleEndian({0, 2, 0, 0, 1, 0, 0}));
-  loadOptions();
+  loadOptions(options);
   EXPECT_EQ(options, (Options{0, 2, 0, 0, 1, 0, 0}));
   options.hideTimerHud = 1;
-  ASSERT_TRUE(saveOptions().ok());
+  ASSERT_TRUE(saveOptions(options).ok());
   EXPECT_EQ(readBytes("data/config.dat"), littleEndian({0, 2, 1, 0, 1, 0, 0}));
   EXPECT_EQ(readBytes(perUserFile), littleEndian({1, 1, 1, 1, 1, 1, 1}));
 }
@@ -69,13 +68,13 @@ TEST_F(OptionsLocation, AnInstalledCopyKeepsTheOptionsPerUser) {
   fs::permissions("data", fs::perms::owner_read | fs::perms::owner_exec | fs::perms::others_read |
                               fs::perms::others_exec);
   const std::string file = perUserFile;
-  EXPECT_TRUE(testsupport::asUnprivilegedPlayer([&file] {
-    loadOptions();
+  EXPECT_TRUE(testsupport::asUnprivilegedPlayer([&] {
+    loadOptions(options);
     if (options != Options{0, 2, 0, 0, 1, 0, 0}) return false;
     options.hideTimerHud = 1;
-    if (!saveOptions().ok() || readBytes(file) != littleEndian({0, 2, 1, 0, 1, 0, 0})) return false;
+    if (!saveOptions(options).ok() || readBytes(file) != littleEndian({0, 2, 1, 0, 1, 0, 0})) return false;
     options = Options{};
-    loadOptions();
+    loadOptions(options);
     return options == Options{0, 2, 1, 0, 1, 0, 0};
   }));
   EXPECT_EQ(readBytes("data/config.dat"), littleEndian({0, 2, 0, 0, 1, 0, 0}));
@@ -85,10 +84,10 @@ TEST_F(OptionsLocation, AnInstalledCopyKeepsTheOptionsPerUser) {
 TEST_F(OptionsLocation, WithoutADataFolderTheFolderIsCreatedOnTheFirstSave) {
   fs::remove("data");
   EXPECT_EQ(optionsSavePath(), perUserFile);
-  loadOptions();
+  loadOptions(options);
   EXPECT_EQ(options, Options{});
   options.scrollSpeed = 3;
-  ASSERT_TRUE(saveOptions().ok());
+  ASSERT_TRUE(saveOptions(options).ok());
   EXPECT_EQ(readBytes(perUserFile), littleEndian({0, 3, 0, 0, 1, 0, 0}));
   EXPECT_FALSE(fs::exists("data"));
 }
@@ -96,7 +95,7 @@ TEST_F(OptionsLocation, WithoutADataFolderTheFolderIsCreatedOnTheFirstSave) {
 TEST_F(OptionsLocation, AFailedSaveTellsWhy) {
   fs::remove("data");
   writeBytes(configHome, {1});
-  const storage::Status status = saveOptions();
+  const storage::Status status = saveOptions(options);
   EXPECT_FALSE(status.ok());
   EXPECT_EQ(status.reason, "Not a directory");
 }
