@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "render/assets.h"
+#include "render/hud.h"
 #include "render/renderer.h"
 
 namespace render {
@@ -49,8 +50,9 @@ Box blockBox(const std::string& digits, const std::string& label, int align) {
   Box box;
   if (!label.empty() && hudFont) {
     const int off = hudFont->textWidth(label) * align / 24;
-    addText(box, label, -off + 1, -21);
-    addText(box, label, -off, -22);
+    // The label and its one-pixel outline.
+    for (int dy = -1; dy <= 1; ++dy)
+      for (int dx = -1; dx <= 1; ++dx) addText(box, label, -off + dx, -hudLabelRise + dy);
   }
   if (!digits.empty()) box.add(-static_cast<int>(digits.size()) * align, 0, 24 * static_cast<int>(digits.size()), 24);
   return box;
