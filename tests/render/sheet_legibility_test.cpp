@@ -10,6 +10,7 @@
 
 #include "platform/gfx/embedded_files.h"
 #include "platform/gfx/image_loader.h"
+#include "game/geometry.h"
 #include "render/assets.h"
 
 namespace render_test {
@@ -33,9 +34,9 @@ constexpr int raisedFrame = 0, uncoveredFrame = 7, firstCountFrame = 8;
 double faceLuminance(const gfx::Image& sheet, int frame) {
   double sum = 0;
   int count = 0;
-  for (int y = 2; y < render::tileSize - 2; ++y)
-    for (int x = 2; x < render::tileSize - 2; ++x, ++count)
-      sum += relativeLuminance(sheet.frame(frame)[y * render::tileSize + x]);
+  for (int y = 2; y < game::cellPixels - 2; ++y)
+    for (int x = 2; x < game::cellPixels - 2; ++x, ++count)
+      sum += relativeLuminance(sheet.frame(frame)[y * game::cellPixels + x]);
   return sum / count;
 }
 
@@ -47,7 +48,7 @@ struct Ink {
 
 Ink inkOf(const gfx::Image& sheet, int frame) {
   Ink ink;
-  for (int i = 0; i < render::tileSize * render::tileSize; ++i) {
+  for (int i = 0; i < game::cellPixels * game::cellPixels; ++i) {
     const gfx::Pixel p = sheet.frame(frame)[i];
     const bool drawn = gfx::alphaOf(p) != 0;
     ink.shape.push_back(drawn);
@@ -59,7 +60,7 @@ Ink inkOf(const gfx::Image& sheet, int frame) {
 gfx::Image loadSheet(const std::string& name) {
   static const bool registered = (registerEmbeddedFiles(), true);
   (void)registered;
-  std::optional<gfx::Image> sheet = gfx::loadAnimImage(name, render::tileSize, render::tileSize, 0, render::tileFrames);
+  std::optional<gfx::Image> sheet = gfx::loadAnimImage(name, game::cellPixels, game::cellPixels, 0, render::tileFrames);
   return sheet ? std::move(*sheet) : gfx::Image();
 }
 
