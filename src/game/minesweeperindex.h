@@ -45,12 +45,12 @@ struct minesweeperindex {
   void fastreveal(int32_t bx, int32_t by);
   cell* action(int32_t bx, int32_t by, int32_t code);
   void disamantle();
+  void reserveChunks(size_t count);  // room for that many chunks, so that adding them never rehashes
 
   bool classic() const { return gamemode >= modeClassic; }
 
  private:
   void adopt(minesweeper* chunk);  // takes ownership without linking (the origin)
-  void reserveChunks(size_t count);
   ChunkTable chunkAt_;  // (px, py) -> chunk, beside gridlist
 };
 

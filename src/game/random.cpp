@@ -16,6 +16,8 @@ void seedRandom(uint32_t seed) {
   if (state == 0) state = 1;
 }
 
+uint32_t randomState() { return static_cast<uint32_t>(state); }
+
 double randomUnit() {
   // x mod (2^31 - 1) by folding the high bits onto the low ones.
   const uint64_t product = state * multiplier;
