@@ -24,8 +24,9 @@ constexpr uint8_t knownBits = mineBit | uncoveredBit | flagBit | questionBit | c
 
 // Chunk indices that keep every board pixel of the board in 32 bits.
 constexpr int32_t farthestChunk = INT32_MAX / (side * cellPixels);
-// Infinite starting levels far beyond the all-mine density of 100.
-constexpr int32_t farthestLevel = 1'000'000;
+// Infinite starting levels: above 100 every chunk is all mines, and far below
+// 0 one click would open an endless-seeming field of empty chunks.
+constexpr int32_t farthestLevel = 100;
 // The renderer's own bound on view offsets.
 constexpr double farthestView = 1e9;
 
@@ -147,6 +148,7 @@ const char* fieldsFault(const GameFields& f) {
   if (!isFlag(f.gameover) || !isFlag(f.go) || !isFlag(f.win) || (f.win == 1 && f.gameover == 0)) {
     return "bad game state";
   }
+  if (f.go == 0 && f.played != 0) return "time played before the start";
   if (f.randomState == 0 || f.randomState >= 2147483647u) return "bad random state";
   const auto viewable = [](double v) { return std::isfinite(v) && std::fabs(v) <= farthestView; };
   if (!viewable(f.view.scrollX) || !viewable(f.view.scrollY)) return "bad view position";
