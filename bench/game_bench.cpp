@@ -1,16 +1,23 @@
 // The board rules at their largest: a whole 200 x 200 opening, plain and
 // wrapped, against a plain flood fill over a flat array measured in the same
-// run; and chunk creation on a boundless board, whose cost per chunk must not
-// grow with the number of chunks.
+// run; chunk creation on a boundless board, whose cost per chunk must not
+// grow with the number of chunks; and keeping such a board in a file and
+// getting it back, against making it.
 #include <benchmark/benchmark.h>
 
 #include <malloc.h>
+#include <stdlib.h>
 
 #include <chrono>
 #include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
 #include <vector>
 
 #include "game/minesweeperindex.h"
+#include "game/saved_game.h"
 #include "ratio_report.h"
 
 namespace {
@@ -68,23 +75,28 @@ void BM_OpenFlatGrid(benchmark::State& state) {
 }
 
 // Walks outward in a square spiral, one chunk per step, each made by a cell
-// look-up one cell past the current chunk's border.
+// look-up one cell past the current chunk's border, until `wanted` chunks
+// more exist.
+void growSpiral(game::minesweeperindex& game, size_t wanted) {
+  const size_t target = game.gridlist.size() + wanted;
+  game::minesweeper* at = game.origin;
+  const int32_t stepX[] = {1, 0, -1, 0}, stepY[] = {0, 1, 0, -1};
+  for (int32_t leg = 0; game.gridlist.size() < target; ++leg) {
+    const int32_t direction = leg % 4;
+    for (int32_t i = 0; i < leg / 2 + 1 && game.gridlist.size() < target; ++i) {
+      at = at->getcell(stepX[direction] == 0 ? 2 : (stepX[direction] > 0 ? 5 : -1),
+                       stepY[direction] == 0 ? 2 : (stepY[direction] > 0 ? 5 : -1))->parent;
+    }
+  }
+}
+
 void BM_InfiniteChunks(benchmark::State& state) {
   const auto wanted = static_cast<size_t>(state.range(0));
   double perChunkNs = 0;
   for (auto _ : state) {
     auto game = game::minesweeper::newgame(5, 5, 10, game::modeInfinite);
-    const size_t target = game->gridlist.size() + wanted;
     const auto start = std::chrono::steady_clock::now();
-    game::minesweeper* at = game->origin;
-    const int32_t stepX[] = {1, 0, -1, 0}, stepY[] = {0, 1, 0, -1};
-    for (int32_t leg = 0; game->gridlist.size() < target; ++leg) {
-      const int32_t direction = leg % 4;
-      for (int32_t i = 0; i < leg / 2 + 1 && game->gridlist.size() < target; ++i) {
-        at = at->getcell(stepX[direction] == 0 ? 2 : (stepX[direction] > 0 ? 5 : -1),
-                         stepY[direction] == 0 ? 2 : (stepY[direction] > 0 ? 5 : -1))->parent;
-      }
-    }
+    growSpiral(*game, wanted);
     const auto elapsed = std::chrono::duration<double, std::nano>(std::chrono::steady_clock::now() - start);
     perChunkNs += elapsed.count() / static_cast<double>(wanted);
     state.PauseTiming();
@@ -95,11 +107,71 @@ void BM_InfiniteChunks(benchmark::State& state) {
   state.counters["per_chunk_ns"] = benchmark::Counter(perChunkNs, benchmark::Counter::kAvgIterations);
 }
 
+// A folder of its own for the saved game, removed at exit.
+const std::filesystem::path& scratchFolder() {
+  static const std::filesystem::path folder = [] {
+    std::string name = (std::filesystem::temp_directory_path() / "game_bench_XXXXXX").string();
+    if (!mkdtemp(name.data())) std::abort();
+    std::atexit([] { std::filesystem::remove_all(scratchFolder()); });
+    return std::filesystem::path(name);
+  }();
+  return folder;
+}
+
+const std::filesystem::path& savedGamePath() {
+  static const std::filesystem::path path = scratchFolder() / "last-game";
+  return path;
+}
+
+// The shell keeps the game through the shared write-by-rename helper; a
+// plain write stands in for it here.
+bool writeFile(const std::filesystem::path& path, const std::vector<uint8_t>& bytes) {
+  std::ofstream out(path, std::ios::binary | std::ios::trunc);
+  out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+  return static_cast<bool>(out.flush());
+}
+
+std::vector<uint8_t> readFile(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::vector<uint8_t>(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+// A boundless game of `chunks` chunks with a few cells played in each ring.
+std::unique_ptr<game::minesweeperindex> grownGame(size_t chunks) {
+  auto game = game::minesweeper::newgame(5, 5, 10, game::modeInfinite);
+  growSpiral(*game, chunks - game->gridlist.size());
+  for (size_t i = 0; i < game->gridlist.size(); i += 97) game->gridlist[i]->mark(2, 2);
+  return game;
+}
+
+void BM_SaveGame(benchmark::State& state) {
+  const auto game = grownGame(static_cast<size_t>(state.range(0)));
+  for (auto _ : state) {
+    if (!writeFile(savedGamePath(), game::saveGame(*game, {}))) state.SkipWithError("cannot write the saved game");
+  }
+}
+
+void BM_LoadGame(benchmark::State& state) {
+  {
+    const auto game = grownGame(static_cast<size_t>(state.range(0)));
+    writeFile(savedGamePath(), game::saveGame(*game, {}));
+  }
+  for (auto _ : state) {
+    game::SavedGameLoad loaded = game::loadGame(readFile(savedGamePath()));
+    if (!loaded.game) state.SkipWithError(loaded.error.c_str());
+    state.PauseTiming();
+    loaded.game.reset();
+    state.ResumeTiming();
+  }
+}
+
 // Repeated, and compared by their medians: the machines these run on are shared.
 BENCHMARK(BM_OpenClassic)->Unit(benchmark::kMicrosecond)->Repetitions(5);
 BENCHMARK(BM_OpenFlatGrid)->Unit(benchmark::kMicrosecond)->Repetitions(5);
 BENCHMARK(BM_OpenWrap)->Unit(benchmark::kMicrosecond)->Repetitions(5);
 BENCHMARK(BM_InfiniteChunks)->Arg(1000)->Arg(100000)->Unit(benchmark::kMillisecond)->Repetitions(5);
+BENCHMARK(BM_SaveGame)->Arg(100000)->Unit(benchmark::kMillisecond)->Repetitions(5);
+BENCHMARK(BM_LoadGame)->Arg(100000)->Unit(benchmark::kMillisecond)->Repetitions(5);
 
 }  // namespace
 
@@ -122,5 +194,10 @@ int main(int argc, char** argv) {
   RatioReporter::printRatio("per_chunk_ns 100000 / 1000",
                             reporter.counter("BM_InfiniteChunks/100000", "per_chunk_ns"),
                             reporter.counter("BM_InfiniteChunks/1000", "per_chunk_ns"), 1.5);
+  const double making = reporter.realTime("BM_InfiniteChunks/100000");
+  RatioReporter::printRatio("SaveGame/100000 / InfiniteChunks/100000", reporter.realTime("BM_SaveGame/100000"), making,
+                            3.0);
+  RatioReporter::printRatio("LoadGame/100000 / InfiniteChunks/100000", reporter.realTime("BM_LoadGame/100000"), making,
+                            3.0);
   return 0;
 }
