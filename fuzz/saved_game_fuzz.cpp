@@ -26,8 +26,11 @@ std::vector<uint8_t> resealed(std::span<const uint8_t> input) {
   return bytes;
 }
 
+// A clock that stands still, so that the time played saves back unchanged.
+const game::Services services{[] { return 5000u; }, nullptr};
+
 void loadAndCompare(std::span<const uint8_t> bytes) {
-  const game::SavedGameLoad loaded = game::loadGame(bytes);
+  const game::SavedGameLoad loaded = game::loadGame(bytes, services);
   if (!loaded.game) {
     if (loaded.error.empty()) __builtin_trap();
     return;
@@ -40,8 +43,6 @@ void loadAndCompare(std::span<const uint8_t> bytes) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  // A clock that stands still, so that the time played saves back unchanged.
-  game::services().clock = [] { return 5000u; };
   const std::span<const uint8_t> input(data, size);
   loadAndCompare(input);
   if (size >= headerSize) loadAndCompare(resealed(input));

@@ -6,14 +6,13 @@
 #include <cstring>
 
 #include "game/geometry.h"
-#include "game/random.h"
 
 namespace game {
 namespace {
 
 constexpr char magic[8] = {'M', 'O', 'S', 'G', 'A', 'M', 'E', '\n'};
 constexpr size_t headerBytes = sizeof magic + 3 * 4;
-constexpr size_t gameBytes = 13 * 4 + 4 + 4 + 2 * 8 + 4;
+constexpr size_t gameBytes = 14 * 4 + 4 + 4 + 2 * 8 + 4;
 constexpr int32_t side = minesweeper::side;
 constexpr size_t cellsPerChunk = side * side;
 constexpr size_t chunkBytes = 3 * 4 + cellsPerChunk * 2;
@@ -28,11 +27,6 @@ constexpr int32_t farthestChunk = INT32_MAX / (side * cellPixels);
 constexpr int32_t farthestLevel = 100;
 // The renderer's own bound on view offsets.
 constexpr double farthestView = 1e9;
-
-// The clock and the random generator, touched here and nowhere else in this file.
-uint32_t clockNow() { return millisecs(); }
-uint32_t generatorState() { return randomState(); }
-void restoreGenerator(uint32_t state) { seedRandom(state); }
 
 uint32_t fnv1a(std::span<const uint8_t> bytes) {
   uint32_t hash = 2166136261u;
@@ -93,7 +87,7 @@ uint8_t cellFlags(const cell& c) {
 // Time played: a classic clock starts at the first reveal and stops at the end.
 uint32_t playedMilliseconds(const minesweeperindex& game) {
   if (game.go == 0) return 0;
-  return (game.gameover != 0 ? game.endtime : clockNow()) - game.starttime;
+  return (game.gameover != 0 ? game.endtime : game.millisecs()) - game.starttime;
 }
 
 void writeChunk(Writer& out, const minesweeper& chunk) {
@@ -112,7 +106,7 @@ void writeChunk(Writer& out, const minesweeper& chunk) {
 // The game record's fields as read, before they are trusted.
 struct GameFields {
   int32_t gamemode, levelorigin, totalwidth, totalheight, totalcells, totalmines, minesplaced, score, scoredisplay,
-      uncoveredlevel, gameover, go, win;
+      uncoveredlevel, gameover, go, win, noguess;
   uint32_t played, randomState;
   ViewPosition view;
   uint32_t chunkCount;
@@ -121,7 +115,8 @@ struct GameFields {
 GameFields readFields(Reader& in) {
   GameFields f{};
   for (int32_t* field : {&f.gamemode, &f.levelorigin, &f.totalwidth, &f.totalheight, &f.totalcells, &f.totalmines,
-                         &f.minesplaced, &f.score, &f.scoredisplay, &f.uncoveredlevel, &f.gameover, &f.go, &f.win}) {
+                         &f.minesplaced, &f.score, &f.scoredisplay, &f.uncoveredlevel, &f.gameover, &f.go, &f.win,
+                         &f.noguess}) {
     *field = in.i32();
   }
   f.played = in.u32();
@@ -144,7 +139,7 @@ int32_t chunksAcross(int32_t cells) { return (cells - 1) / side + 1; }
 // What the record says on its own, before any chunk is read.
 const char* fieldsFault(const GameFields& f) {
   if (f.gamemode != modeInfinite && !classicMode(f.gamemode)) return "unknown game mode";
-  if (!isFlag(f.gameover) || !isFlag(f.go) || !isFlag(f.win) || (f.win == 1 && f.gameover == 0)) {
+  if (!isFlag(f.gameover) || !isFlag(f.go) || !isFlag(f.win) || !isFlag(f.noguess) || (f.win == 1 && f.gameover == 0)) {
     return "bad game state";
   }
   if (f.go == 0 && f.played != 0) return "time played before the start";
@@ -262,7 +257,8 @@ void restoreRecord(minesweeperindex& game, const GameFields& f) {
   game.minesplaced = f.minesplaced;
   game.go = f.go;
   game.win = f.win;
-  const uint32_t now = clockNow();
+  game.noguess = f.noguess;
+  const uint32_t now = game.millisecs();
   game.starttime = now - f.played;
   game.endtime = f.gameover != 0 ? now : 0;
 }
@@ -280,11 +276,11 @@ std::vector<uint8_t> saveGame(const minesweeperindex& game, const ViewPosition& 
   out.u32(0);  // the checksum, once the payload is written
   for (int32_t field : {game.gamemode, game.levelorigin, game.totalwidth, game.totalheight, game.totalcells,
                         game.totalmines, game.minesplaced, game.score, game.scoredisplay, game.uncoveredlevel,
-                        game.gameover, game.go, game.win}) {
+                        game.gameover, game.go, game.win, game.noguess}) {
     out.i32(field);
   }
   out.u32(playedMilliseconds(game));
-  out.u32(generatorState());
+  out.u32(game.random.state());
   out.f64(view.scrollX);
   out.f64(view.scrollY);
   out.u32(static_cast<uint32_t>(game.gridlist.size()));
@@ -295,7 +291,7 @@ std::vector<uint8_t> saveGame(const minesweeperindex& game, const ViewPosition& 
   return std::move(bytes);
 }
 
-SavedGameLoad loadGame(std::span<const uint8_t> bytes) {
+SavedGameLoad loadGame(std::span<const uint8_t> bytes, const Services& services) {
   if (bytes.size() < headerBytes || std::memcmp(bytes.data(), magic, sizeof magic) != 0) {
     return failure("not a saved game");
   }
@@ -315,6 +311,7 @@ SavedGameLoad loadGame(std::span<const uint8_t> bytes) {
   if (const char* fault = fieldsFault(f)) return failure(fault);
 
   auto game = std::make_unique<minesweeperindex>();
+  game->services = services;
   game->gamemode = f.gamemode;  // getgrid's answers depend on the mode
   game->reserveChunks(f.chunkCount);
   CellTally tally;
@@ -327,7 +324,7 @@ SavedGameLoad loadGame(std::span<const uint8_t> bytes) {
   }
   if (const char* fault = tallyFault(f, tally)) return failure(fault);
   restoreRecord(*game, f);
-  restoreGenerator(f.randomState);
+  game->random.seed(f.randomState);
   return SavedGameLoad{std::move(game), f.view, ""};
 }
 

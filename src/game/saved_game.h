@@ -8,7 +8,8 @@
 // Format, little-endian:
 //   header  "MOSGAME\n", u32 version, u32 payload size, u32 FNV-1a of the payload
 //   game    i32 gamemode levelorigin totalwidth totalheight totalcells totalmines
-//           minesplaced score scoredisplay uncoveredlevel gameover go win,
+//           minesplaced score scoredisplay uncoveredlevel gameover go win
+//           noguess,
 //           u32 milliseconds played, u32 random state, f64 scrollX scrollY,
 //           u32 chunk count
 //   chunks  in creation order, the origin first: i32 px py level, then the
@@ -22,6 +23,7 @@
 #include <vector>
 
 #include "game/minesweeperindex.h"
+#include "game/services.h"
 
 namespace game {
 
@@ -40,8 +42,9 @@ struct SavedGameLoad {
   ViewPosition view;
   std::string error;
 };
-// Checks everything before the game is handed out; a restored game resets
-// the random generator to its saved state and its clock to the time played.
-SavedGameLoad loadGame(std::span<const uint8_t> bytes);
+// Checks everything before the game is handed out. The restored game runs on
+// `services`, its generator in the saved state and its clock set back by the
+// time played.
+SavedGameLoad loadGame(std::span<const uint8_t> bytes, const Services& services);
 
 }  // namespace game

@@ -6,7 +6,6 @@
 #include <limits>
 #include <string>
 
-#include "game/random.h"
 #include "game_fixture.h"
 
 namespace game::testing {
@@ -17,8 +16,8 @@ using SavedGame = GameTest;
 // Where the format keeps things, counted from the start of the file.
 constexpr size_t headerSize = 20;
 constexpr size_t checksumAt = 16;
-constexpr size_t fieldAt(size_t i) { return headerSize + 4 * i; }  // the 13 fields in the format's order
-constexpr size_t randomAt = headerSize + 13 * 4 + 4;
+constexpr size_t fieldAt(size_t i) { return headerSize + 4 * i; }  // the 14 fields in the format's order
+constexpr size_t randomAt = headerSize + 14 * 4 + 4;
 constexpr size_t viewAt = randomAt + 4;
 constexpr size_t countAt = viewAt + 16;
 constexpr size_t chunkAt(size_t i) { return countAt + 4 + 62 * i; }
@@ -95,6 +94,7 @@ void expectSameGame(const minesweeperindex& a, const minesweeperindex& b) {
   EXPECT_EQ(a.minesplaced, b.minesplaced);
   EXPECT_EQ(a.go, b.go);
   EXPECT_EQ(a.win, b.win);
+  EXPECT_EQ(a.noguess, b.noguess);
   EXPECT_EQ(b.origin, b.gridlist.front().get());
   ASSERT_EQ(a.gridlist.size(), b.gridlist.size());
   for (size_t i = 0; i < a.gridlist.size(); ++i) {
@@ -135,13 +135,13 @@ void growTo(minesweeperindex& game, int32_t px, int32_t py) {
 }
 
 SavedGameLoad reloaded(const minesweeperindex& game, const ViewPosition& view = {}) {
-  SavedGameLoad loaded = loadGame(saveGame(game, view));
+  SavedGameLoad loaded = loadGame(saveGame(game, view), game.services);
   EXPECT_TRUE(loaded.game) << loaded.error;
   return loaded;
 }
 
 TEST_F(SavedGame, AnInfiniteGameComesBackWholeAndGoesOnGrowingAsItWouldHave) {
-  auto game = minesweeper::newgame(5, 5, 10, modeInfinite);
+  auto game = minesweeper::newgame(5, 5, 10, modeInfinite, services());
   growTo(*game, 12, -9);
   playSafely(*game, 400);
   growTo(*game, -7, 6);
@@ -155,7 +155,7 @@ TEST_F(SavedGame, AnInfiniteGameComesBackWholeAndGoesOnGrowingAsItWouldHave) {
   growTo(*game, 40, 30);
   playSafely(*game, 1000);
 
-  SavedGameLoad loaded = loadGame(bytes);
+  SavedGameLoad loaded = loadGame(bytes, services());
   ASSERT_TRUE(loaded.game) << loaded.error;
   EXPECT_EQ(loaded.view, view);
   growTo(*loaded.game, 40, 30);
@@ -165,7 +165,7 @@ TEST_F(SavedGame, AnInfiniteGameComesBackWholeAndGoesOnGrowingAsItWouldHave) {
 
 TEST_F(SavedGame, AClassicGameKeepsItsTimePlayedButNotTheTimeAway) {
   now = 1000;
-  auto game = minesweeper::newgameclassic(16, 16, 40, 0);
+  auto game = minesweeper::newgameclassic(16, 16, 40, 0, services());
   now = 2000;
   game->reveal(pixelOf(8), pixelOf(8));
   playSafely(*game, 30);
@@ -174,7 +174,7 @@ TEST_F(SavedGame, AClassicGameKeepsItsTimePlayedButNotTheTimeAway) {
   const std::vector<uint8_t> bytes = saveGame(*game, {});
 
   now = 4000000000u;  // hours later, across the clock's wrap too
-  SavedGameLoad loaded = loadGame(bytes);
+  SavedGameLoad loaded = loadGame(bytes, services());
   ASSERT_TRUE(loaded.game) << loaded.error;
   expectSameGame(*game, *loaded.game);
   EXPECT_EQ(now - loaded.game->starttime, 3500u);
@@ -186,7 +186,7 @@ TEST_F(SavedGame, AClassicGameKeepsItsTimePlayedButNotTheTimeAway) {
 
 TEST_F(SavedGame, AFinishedGameKeepsItsFinalTime) {
   now = 100;
-  auto game = minesweeper::newgameclassic(9, 9, 10, 0);
+  auto game = minesweeper::newgameclassic(9, 9, 10, 0, services());
   game->reveal(pixelOf(4), pixelOf(4));
   now = 7100;
   for (auto& chunk : game->gridlist) {
@@ -206,10 +206,11 @@ TEST_F(SavedGame, AFinishedGameKeepsItsFinalTime) {
 }
 
 TEST_F(SavedGame, AWrapAroundGameComesBackWhole) {
-  auto game = minesweeper::newgameclassic(12, 12, 20, 1);
+  auto game = minesweeper::newgameclassic(12, 12, 20, 1, services());
   game->reveal(pixelOf(0), pixelOf(11));
   playSafely(*game, 25);
   game->origin->mark(0, 0);
+  game->noguess = 1;
   SavedGameLoad loaded = reloaded(*game, {3.0, -4.0});
   ASSERT_TRUE(loaded.game);
   expectSameGame(*game, *loaded.game);
@@ -217,19 +218,18 @@ TEST_F(SavedGame, AWrapAroundGameComesBackWhole) {
 }
 
 TEST_F(SavedGame, AClassicGameNotStartedPlacesTheSameMinesAtItsFirstClick) {
-  auto game = minesweeper::newgameclassic(30, 15, 99, 0);
+  auto game = minesweeper::newgameclassic(30, 15, 99, 0, services());
   SavedGameLoad loaded = reloaded(*game);
   ASSERT_TRUE(loaded.game);
   EXPECT_EQ(loaded.game->go, 0);
-  const uint32_t state = randomState();
+  EXPECT_EQ(loaded.game->random.state(), game->random.state());
   game->reveal(pixelOf(3), pixelOf(7));
-  seedRandom(state);
   loaded.game->reveal(pixelOf(3), pixelOf(7));
   expectSameGame(*game, *loaded.game);
 }
 
-TEST_F(SavedGame, DamagedBytesAreRefusedAndLeaveTheGeneratorAlone) {
-  auto game = minesweeper::newgameclassic(9, 9, 10, 0);
+TEST_F(SavedGame, DamagedBytesAreRefused) {
+  auto game = minesweeper::newgameclassic(9, 9, 10, 0, services());
   game->reveal(pixelOf(4), pixelOf(4));
   const std::vector<uint8_t> good = saveGame(*game, {});
   ASSERT_EQ(good.size(), chunkAt(4));
@@ -287,6 +287,7 @@ TEST_F(SavedGame, DamagedBytesAreRefusedAndLeaveTheGeneratorAlone) {
       {"counters that do not match the cells", with32(fieldAt(4), 70)},
       {"flags that do not match the cells", with32(fieldAt(6), 1)},
       {"a win without an end", with32(fieldAt(12), 1)},
+      {"a no-guess flag that is no flag", with32(fieldAt(13), 2)},
       {"a dead generator", with32(randomAt, 0)},
       {"a generator out of range", with32(randomAt, 2147483647u)},
       {"a view of no number", withView(std::numeric_limits<double>::quiet_NaN())},
@@ -303,19 +304,17 @@ TEST_F(SavedGame, DamagedBytesAreRefusedAndLeaveTheGeneratorAlone) {
       {"a mine past the board's edge", withCell(3, 4, 4, 0x11, 0)},
   };
   for (const Case& c : cases) {
-    seedRandom(777);
-    const SavedGameLoad loaded = loadGame(c.bytes);
+    const SavedGameLoad loaded = loadGame(c.bytes, services());
     EXPECT_FALSE(loaded.game) << c.what;
     EXPECT_FALSE(loaded.error.empty()) << c.what;
-    EXPECT_EQ(randomState(), 777u) << c.what;
   }
-  EXPECT_EQ(loadGame(flipped(8, 1)).error, "unsupported saved game version 0");
-  EXPECT_EQ(loadGame(flipped(checksumAt, 0x80)).error, "checksum mismatch");
-  EXPECT_TRUE(loadGame(resealed(good)).game) << "resealing alone changes nothing";
+  EXPECT_EQ(loadGame(flipped(8, 1), services()).error, "unsupported saved game version 0");
+  EXPECT_EQ(loadGame(flipped(checksumAt, 0x80), services()).error, "checksum mismatch");
+  EXPECT_TRUE(loadGame(resealed(good), services()).game) << "resealing alone changes nothing";
 }
 
 TEST_F(SavedGame, AnInfiniteGameMustStartAtItsOriginAndFollowTheDensityLaw) {
-  auto game = minesweeper::newgame(5, 5, 10, modeInfinite);
+  auto game = minesweeper::newgame(5, 5, 10, modeInfinite, services());
   const std::vector<uint8_t> good = saveGame(*game, {});
   ASSERT_GE(get32(good, countAt), 9u);
   std::vector<uint8_t> movedOrigin = good;
@@ -330,7 +329,7 @@ TEST_F(SavedGame, AnInfiniteGameMustStartAtItsOriginAndFollowTheDensityLaw) {
   std::vector<uint8_t> absurdLevel = good;
   put32(absurdLevel, fieldAt(1), 0x80000000u);
   for (const std::vector<uint8_t>& bytes : {movedOrigin, denser, farAway, withBoardSize, absurdLevel}) {
-    EXPECT_FALSE(loadGame(resealed(bytes)).game);
+    EXPECT_FALSE(loadGame(resealed(bytes), services()).game);
   }
 }
 
