@@ -45,6 +45,7 @@ struct minesweeperindex {
   uint32_t starttime = 0, endtime = 0;  // clock readings; subtract as unsigned
   int32_t go = 0;
   int32_t win = 0;
+  int32_t noguess = 0;  // 1: mines placed so the board opens without a guess
   Services services;  // clock and progress display, from whoever started the game
   Random random;      // seeded from the clock when the game starts
 
@@ -64,6 +65,7 @@ struct minesweeperindex {
   void fastreveal(int32_t bx, int32_t by);
   cell* action(int32_t bx, int32_t by, Action what, bool questionMarks = true);
   void disamantle();
+  void reserveChunks(size_t count);  // room for that many chunks, so that adding them never rehashes
 
   bool classic() const { return gamemode >= modeClassic; }
   uint32_t millisecs() const { return services.clock(); }
@@ -74,7 +76,6 @@ struct minesweeperindex {
 
  private:
   void adopt(minesweeper* chunk);  // takes ownership without linking (the origin)
-  void reserveChunks(size_t count);
   ChunkTable chunkAt_;  // (px, py) -> chunk, beside gridlist
 };
 
