@@ -25,8 +25,9 @@ class Generator {
     if (request_.mines < 0 || request_.mines > static_cast<int32_t>(free_.size())) return std::nullopt;
     const Clock::time_point start = Clock::now();
     Clock::time_point reported = start;
-    // Enough repairs to move every mine a few times before starting afresh.
-    const int32_t repairsPerLayout = 8 + request_.mines * 2;
+    // Most layouts solve within a few repairs; one that does not is usually
+    // caught in a knot that more repairs rarely untie, so it starts afresh.
+    const int32_t repairsPerLayout = 8 + request_.mines / 4;
     while (true) {
       placeUniformly();
       for (int32_t repairs = 0; repairs <= repairsPerLayout; ++repairs) {

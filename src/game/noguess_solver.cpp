@@ -35,8 +35,10 @@ struct NoGuessSolver::Component {
   std::vector<int32_t> cells;        // search order: breadth first, so clues close early
   std::vector<int32_t> constraints;  // indices into constraints_
   bool enumerated = false;
-  uint64_t feasible = 0;             // bit k: some assignment holds k mines
-  std::vector<uint64_t> mineWhen, safeWhen;  // per cell: the totals with which it can be mine / safe
+  uint64_t feasible = 0;  // bit k: some assignment holds k mines
+  // For each total k, bit j of cells[j]: a mine in some / in every assignment with k mines.
+  uint64_t mineInSome[componentCellCap + 1] = {};
+  uint64_t mineInEvery[componentCellCap + 1] = {};
 
   // The mine counts this component may hold, as flags 0..size.
   std::vector<uint8_t> counts() const {
@@ -316,9 +318,15 @@ bool NoGuessSolver::applyEnumeration() {
       }
     }
     if (possible == 0) continue;  // no layout fits: nothing to learn
+    uint64_t mineInSome = 0, mineInEvery = ~uint64_t{0};
+    for (size_t k = 0; k <= component.cells.size(); ++k) {
+      if (!((possible >> k) & 1)) continue;
+      mineInSome |= component.mineInSome[k];
+      mineInEvery &= component.mineInEvery[k];
+    }
     for (size_t j = 0; j < component.cells.size(); ++j) {
-      if ((component.mineWhen[j] & possible) == 0) newSafe_.push_back(component.cells[j]);
-      if ((component.safeWhen[j] & possible) == 0) newMines_.push_back(component.cells[j]);
+      if (!((mineInSome >> j) & 1)) newSafe_.push_back(component.cells[j]);
+      if ((mineInEvery >> j) & 1) newMines_.push_back(component.cells[j]);
     }
   }
   if (interior > 0) {
@@ -352,23 +360,21 @@ void NoGuessSolver::enumerate(Component& component) {
       touching[static_cast<size_t>(localOf[static_cast<size_t>(constraint.cells[i])])].push_back(local);
     }
   }
-  component.mineWhen.assign(size, 0);
-  component.safeWhen.assign(size, 0);
-  std::vector<uint8_t> assigned(size, 0);
+  std::fill(std::begin(component.mineInEvery), std::end(component.mineInEvery), ~uint64_t{0});
   int64_t steps = 0;
   bool aborted = false;
 
   // Depth first over the cells; a branch ends as soon as a clue can no longer be met.
-  const auto search = [&](auto&& self, size_t depth, int32_t mines) -> void {
+  const auto search = [&](auto&& self, size_t depth, int32_t mines, uint64_t assigned) -> void {
     if (aborted) return;
     if (++steps > componentStepCap) {
       aborted = true;
       return;
     }
     if (depth == size) {
-      const uint64_t bit = uint64_t{1} << mines;
-      component.feasible |= bit;
-      for (size_t j = 0; j < size; ++j) (assigned[j] ? component.mineWhen[j] : component.safeWhen[j]) |= bit;
+      component.feasible |= uint64_t{1} << mines;
+      component.mineInSome[mines] |= assigned;
+      component.mineInEvery[mines] &= assigned;
       return;
     }
     for (uint8_t value = 0; value <= 1; ++value) {
@@ -379,10 +385,7 @@ void NoGuessSolver::enumerate(Component& component) {
         need[at] -= value;
         fits = fits && need[at] >= 0 && need[at] <= free[at];
       }
-      if (fits) {
-        assigned[depth] = value;
-        self(self, depth + 1, mines + value);
-      }
+      if (fits) self(self, depth + 1, mines + value, assigned | (uint64_t{value} << depth));
       for (int32_t c : touching[depth]) {
         const auto at = static_cast<size_t>(c);
         ++free[at];
@@ -390,7 +393,7 @@ void NoGuessSolver::enumerate(Component& component) {
       }
     }
   };
-  search(search, 0, 0);
+  search(search, 0, 0, 0);
   component.enumerated = !aborted;
 }
 

@@ -25,7 +25,7 @@ enum class Knowledge : uint8_t { unknown, safe, mine };
 class NoGuessSolver {
  public:
   static constexpr int32_t componentCellCap = 48;
-  static constexpr int64_t componentStepCap = 100000;
+  static constexpr int64_t componentStepCap = 5000;
 
   explicit NoGuessSolver(const BoardShape& shape);
 

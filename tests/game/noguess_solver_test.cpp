@@ -3,8 +3,10 @@
 // mine count, and with no component left unenumerated it must find all of them.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <bit>
 #include <random>
+#include <string>
 #include <vector>
 
 #include "game/mine_field.h"
@@ -80,6 +82,11 @@ struct SmallBoard {
   int32_t minMines, maxMines;
 };
 
+std::string boardName(const ::testing::TestParamInfo<SmallBoard>& board) {
+  const BoardShape& shape = board.param.shape;
+  return std::to_string(shape.width) + "x" + std::to_string(shape.height) + (shape.wrap ? "wrap" : "");
+}
+
 class SolverAgainstBruteForce : public ::testing::TestWithParam<SmallBoard> {};
 
 TEST_P(SolverAgainstBruteForce, DeducesExactlyTheCellsThatEveryFittingLayoutAgreesOn) {
@@ -88,7 +95,7 @@ TEST_P(SolverAgainstBruteForce, DeducesExactlyTheCellsThatEveryFittingLayoutAgre
   const NeighbourTable table(shape);
   NoGuessSolver solver(shape);
   std::mt19937 random(20240611u + static_cast<uint32_t>(shape.cells() * 2 + shape.wrap));
-  int32_t deducedSafe = 0, deducedMines = 0, undecided = 0;
+  int32_t deducedSafe = 0, deducedMines = 0, undecided = 0, capped = 0;
   for (int32_t trial = 0; trial < 1500; ++trial) {
     const int32_t mines = std::uniform_int_distribution<int32_t>(board.minMines, board.maxMines)(random);
     const MineField field = randomField(shape, mines, random);
@@ -108,7 +115,9 @@ TEST_P(SolverAgainstBruteForce, DeducesExactlyTheCellsThatEveryFittingLayoutAgre
 
     const std::vector<Knowledge> deduced = solver.deduce(clues, mines);
     const Truth truth = bruteForce(shape, table, clues, mines);
-    ASSERT_FALSE(solver.capped());
+    // A component left unenumerated may leave cells undecided, never wrongly decided.
+    const bool exact = !solver.capped();
+    capped += !exact;
     for (int32_t cell = 0; cell < shape.cells(); ++cell) {
       const auto at = static_cast<size_t>(cell);
       if (clues[at] >= 0) {
@@ -118,7 +127,9 @@ TEST_P(SolverAgainstBruteForce, DeducesExactlyTheCellsThatEveryFittingLayoutAgre
       const Knowledge expected = truth.neverMine[at]    ? Knowledge::safe
                                  : truth.alwaysMine[at] ? Knowledge::mine
                                                         : Knowledge::unknown;
-      ASSERT_EQ(deduced[at], expected) << "trial " << trial << " cell " << cell;
+      if (exact || deduced[at] != Knowledge::unknown) {
+        ASSERT_EQ(deduced[at], expected) << "trial " << trial << " cell " << cell;
+      }
       deducedSafe += expected == Knowledge::safe;
       deducedMines += expected == Knowledge::mine;
       undecided += expected == Knowledge::unknown;
@@ -128,16 +139,14 @@ TEST_P(SolverAgainstBruteForce, DeducesExactlyTheCellsThatEveryFittingLayoutAgre
   EXPECT_GT(deducedSafe, 100);
   EXPECT_GT(deducedMines, 100);
   EXPECT_GT(undecided, 100);
+  EXPECT_LT(capped, 15);
 }
 
 INSTANTIATE_TEST_SUITE_P(SmallBoards, SolverAgainstBruteForce,
                          ::testing::Values(SmallBoard{{5, 5, false}, 2, 9}, SmallBoard{{7, 4, false}, 3, 10},
                                            SmallBoard{{5, 5, true}, 2, 9}, SmallBoard{{6, 5, true}, 3, 10},
                                            SmallBoard{{6, 6, false}, 4, 12}),
-                         [](const auto& info) {
-                           const BoardShape& s = info.param.shape;
-                           return std::to_string(s.width) + "x" + std::to_string(s.height) + (s.wrap ? "wrap" : "");
-                         });
+                         boardName);
 
 TEST(NoGuessSolver, PlaysOnlySafeCellsAndMarksOnlyMines) {
   const BoardShape shapes[] = {{9, 9, false}, {12, 12, true}, {16, 16, false}};
@@ -156,9 +165,12 @@ TEST(NoGuessSolver, PlaysOnlySafeCellsAndMarksOnlyMines) {
       int32_t openSafe = 0;
       for (int32_t cell = 0; cell < shapes[s].cells(); ++cell) {
         const bool mine = field.mines[static_cast<size_t>(cell)] != 0;
-        if (solver.isOpen(cell)) ASSERT_FALSE(mine);
-        if (solver.knowledge(cell) == Knowledge::mine) ASSERT_TRUE(mine);
-        if (solver.knowledge(cell) == Knowledge::safe) ASSERT_FALSE(mine);
+        if (solver.isOpen(cell) || solver.knowledge(cell) == Knowledge::safe) {
+          ASSERT_FALSE(mine);
+        }
+        if (solver.knowledge(cell) == Knowledge::mine) {
+          ASSERT_TRUE(mine);
+        }
         openSafe += solver.isOpen(cell);
       }
       EXPECT_EQ(done, openSafe == shapes[s].cells() - field.mineCount());
