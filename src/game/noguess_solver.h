@@ -79,7 +79,6 @@ class NoGuessSolver {
   std::vector<Constraint> constraints_;
   std::vector<int32_t> constraintStart_, constraintOf_;  // cell -> constraints holding it
   std::vector<int32_t> stamp_;
-  int32_t stampNow_ = 0;
   std::vector<int32_t> newSafe_, newMines_;
 };
 
