@@ -22,7 +22,7 @@ class Generator {
   }
 
   std::optional<MineField> run() {
-    if (request_.mines < 0 || request_.mines > static_cast<int32_t>(free_.size())) return std::nullopt;
+    if (request_.mines > static_cast<int32_t>(free_.size())) return std::nullopt;
     const Clock::time_point start = Clock::now();
     Clock::time_point reported = start;
     // Most layouts solve within a few repairs; one that does not is usually
@@ -104,8 +104,19 @@ class Generator {
   std::vector<int32_t> edge_, farMines_, farSafe_, anywhere_;
 };
 
+// A board the game could offer, with the first click on it.
+bool validRequest(const NoGuessRequest& request) {
+  const BoardShape& shape = request.shape;
+  const int32_t least = shape.wrap ? 3 : 1;  // a narrower wrap-around board would meet a neighbour twice
+  return shape.width >= least && shape.height >= least && request.firstX >= 0 && request.firstX < shape.width &&
+         request.firstY >= 0 && request.firstY < shape.height && request.mines >= 0;
+}
+
 }  // namespace
 
-std::optional<MineField> generateNoGuess(const NoGuessRequest& request) { return Generator(request).run(); }
+std::optional<MineField> generateNoGuess(const NoGuessRequest& request) {
+  if (!validRequest(request)) return std::nullopt;
+  return Generator(request).run();
+}
 
 }  // namespace game

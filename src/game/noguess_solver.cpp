@@ -50,7 +50,9 @@ struct NoGuessSolver::Component {
   }
 };
 
-NoGuessSolver::NoGuessSolver(const BoardShape& shape) : shape_(shape), neighbours_(shape) {}
+NoGuessSolver::NoGuessSolver(const BoardShape& shape)
+    : shape_(shape), neighbours_(shape), componentOf_(static_cast<size_t>(shape.cells()), noComponent),
+      localOf_(static_cast<size_t>(shape.cells()), 0) {}
 
 bool NoGuessSolver::solve(const MineField& field, int32_t firstX, int32_t firstY) {
   field_ = &field;
@@ -264,7 +266,7 @@ bool NoGuessSolver::applyDeductions() {
 bool NoGuessSolver::applyEnumeration() {
   collectConstraints();
   const auto cells = static_cast<size_t>(shape_.cells());
-  std::vector<int32_t> componentOf(cells, noComponent);
+  std::vector<int32_t>& componentOf = componentOf_;
   std::vector<uint8_t> constraintSeen(constraints_.size(), 0);
   std::vector<Component> components;
   int32_t frontierCells = 0;
@@ -341,13 +343,15 @@ bool NoGuessSolver::applyEnumeration() {
       }
     }
   }
+  for (const Component& component : components) {
+    for (int32_t cell : component.cells) componentOf[static_cast<size_t>(cell)] = noComponent;
+  }
   return applyDeductions();
 }
 
 void NoGuessSolver::enumerate(Component& component) {
   const size_t size = component.cells.size();
-  std::vector<int32_t> localOf(static_cast<size_t>(shape_.cells()), -1);
-  for (size_t j = 0; j < size; ++j) localOf[static_cast<size_t>(component.cells[j])] = static_cast<int32_t>(j);
+  for (size_t j = 0; j < size; ++j) localOf_[static_cast<size_t>(component.cells[j])] = static_cast<int32_t>(j);
   // Each constraint's mines still to place and cells still free; each cell's constraints.
   std::vector<int32_t> need, free;
   std::vector<std::vector<int32_t>> touching(size);
@@ -357,7 +361,7 @@ void NoGuessSolver::enumerate(Component& component) {
     need.push_back(constraint.mines);
     free.push_back(constraint.size);
     for (int32_t i = 0; i < constraint.size; ++i) {
-      touching[static_cast<size_t>(localOf[static_cast<size_t>(constraint.cells[i])])].push_back(local);
+      touching[static_cast<size_t>(localOf_[static_cast<size_t>(constraint.cells[i])])].push_back(local);
     }
   }
   std::fill(std::begin(component.mineInEvery), std::end(component.mineInEvery), ~uint64_t{0});

@@ -80,6 +80,8 @@ class NoGuessSolver {
   std::vector<int32_t> constraintStart_, constraintOf_;  // cell -> constraints holding it
   std::vector<int32_t> stamp_;
   std::vector<int32_t> newSafe_, newMines_;
+  std::vector<int32_t> componentOf_;  // frontier cell -> its component while enumerating; -1 elsewhere
+  std::vector<int32_t> localOf_;      // cell -> its place in the component being enumerated
 };
 
 }  // namespace game

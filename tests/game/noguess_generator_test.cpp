@@ -99,13 +99,28 @@ TEST(NoGuessGenerator, ATooDenseBoardIsGivenUpWhenTheBudgetRunsOut) {
   }
 }
 
-TEST(NoGuessGenerator, MinesThatCannotFitOutsideTheFirstSquareGiveNoBoard) {
-  NoGuessRequest request;
-  request.shape = {5, 5, false};
-  request.mines = 17;
-  request.firstX = 2;
-  request.firstY = 2;
-  EXPECT_FALSE(generateNoGuess(request).has_value());
+TEST(NoGuessGenerator, ARequestNoBoardCanMeetGivesNoBoard) {
+  struct Case {
+    const char* what;
+    BoardShape shape;
+    int32_t mines, x, y;
+  };
+  const Case cases[] = {
+      {"more mines than cells outside the first square", {5, 5, false}, 17, 2, 2},
+      {"a negative mine count", {9, 9, false}, -1, 4, 4},
+      {"a first click left of the board", {9, 9, false}, 10, -1, 4},
+      {"a first click below the board", {9, 9, false}, 10, 4, 9},
+      {"a board without cells", {0, 9, false}, 0, 0, 0},
+      {"a wrap-around board too narrow to wrap", {2, 9, true}, 1, 0, 0},
+  };
+  for (const Case& bad : cases) {
+    NoGuessRequest request;
+    request.shape = bad.shape;
+    request.mines = bad.mines;
+    request.firstX = bad.x;
+    request.firstY = bad.y;
+    EXPECT_FALSE(generateNoGuess(request).has_value()) << bad.what;
+  }
 }
 
 TEST(NoGuessGenerator, EveryCellOutsideTheFirstSquareTakesAMineOnAFullBoard) {
