@@ -554,9 +554,16 @@ def ember_texture(rng):
 
 # ------------------------------------------------------------ application icon
 
-def icon():
-    """A mine on a raised tile, anti-aliased by supersampling, with rounded corners."""
-    size, samples = 64, 4
+ICON_DESIGN_SIZE = 64
+HICOLOR_SIZES = (16, 24, 32, 48, 64, 128, 256)
+
+
+def icon(size=ICON_DESIGN_SIZE):
+    """A mine on a raised tile, anti-aliased by supersampling, with rounded corners.
+
+    The shape is drawn on a 64-unit grid and scaled to `size` pixels."""
+    samples = 4
+    scale = ICON_DESIGN_SIZE / size
     pixels = []
     for y in range(size):
         row = []
@@ -566,7 +573,7 @@ def icon():
                 for sx in range(samples):
                     px = x + (sx + 0.5) / samples
                     py = y + (sy + 0.5) / samples
-                    colour = icon_sample(px, py, size)
+                    colour = icon_sample(px * scale, py * scale, ICON_DESIGN_SIZE)
                     if colour is not None:
                         for i in range(3):
                             acc[i] += colour[i]
@@ -616,6 +623,14 @@ def mine_sample(dx, dy):
     return None
 
 
+def write_hicolor_icons(assets):
+    """The icon in the desktop's usual sizes, laid out as in the hicolor theme."""
+    for size in HICOLOR_SIZES:
+        folder = os.path.join(assets, "icons", "%dx%d" % (size, size))
+        os.makedirs(folder, exist_ok=True)
+        write_png(os.path.join(folder, "minesweeper-orlendis.png"), icon(size))
+
+
 # ------------------------------------------------------------ main
 
 def main():
@@ -633,7 +648,7 @@ def main():
     makers = (grass_texture, olive_texture, brown_texture, ember_texture)
     for number, make in enumerate(makers, start=1):
         write_png(os.path.join(assets, "texture%d.png" % number), make(rng))
-    write_png(os.path.join(assets, "icon.png"), icon())
+    write_hicolor_icons(assets)
 
 
 if __name__ == "__main__":

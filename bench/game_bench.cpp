@@ -1,34 +1,40 @@
 // The board rules at their largest: a whole 200 x 200 opening, plain and
 // wrapped, against a plain flood fill over a flat array measured in the same
 // run; chunk creation on a boundless board, whose cost per chunk must not
-// grow with the number of chunks; and no-guess boards for the classic presets
-// next to the plain placement, in time and in how evenly the mines fall.
+// grow with the number of chunks, nor with the cached pictures of a player
+// exploring it; and no-guess boards for the classic presets next to the plain
+// placement, in time and in how evenly the mines fall.
 #include <benchmark/benchmark.h>
 
 #include <malloc.h>
 
-#include <cstdio>
-#include <cstdlib>
-#include <string>
+#include <time.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
 #include <vector>
 
 #include "game/fast_random.h"
 #include "game/minesweeperindex.h"
 #include "game/noguess_generator.h"
-#include "game/random.h"
+#include "options/options.h"
+#include "platform/gfx/embedded_files.h"
 #include "ratio_report.h"
+#include "render/renderer.h"
 
 namespace {
 
 constexpr int32_t side = 200;
+const game::Services services{[] { return uint32_t{1234567}; }, nullptr};
 
 void openWholeBoard(benchmark::State& state, int32_t wrap) {
   for (auto _ : state) {
-    auto game = game::minesweeper::newgameclassic(side, side, 0, wrap);
+    auto game = game::minesweeper::newgameclassic(side, side, 0, wrap, services);
     game->reveal(100 * 16, 100 * 16);
     game->checkwin();
     benchmark::DoNotOptimize(game->win);
@@ -78,30 +84,108 @@ void BM_OpenFlatGrid(benchmark::State& state) {
 
 // Walks outward in a square spiral, one chunk per step, each made by a cell
 // look-up one cell past the current chunk's border.
+class Spiral {
+ public:
+  explicit Spiral(game::minesweeperindex& game) : game_(game), at_(game.origin) {}
+
+  // Walks until the game has `count` chunks.
+  void growTo(size_t count) {
+    const int32_t stepX[] = {1, 0, -1, 0}, stepY[] = {0, 1, 0, -1};
+    while (game_.gridlist.size() < count) {
+      const int32_t direction = leg_ % 4;
+      at_ = at_->getcell(stepX[direction] == 0 ? 2 : (stepX[direction] > 0 ? 5 : -1),
+                         stepY[direction] == 0 ? 2 : (stepY[direction] > 0 ? 5 : -1))->parent;
+      if (++step_ == leg_ / 2 + 1) step_ = 0, ++leg_;
+    }
+  }
+  const game::minesweeper& newest() const { return *game_.gridlist.back(); }
+
+ private:
+  game::minesweeperindex& game_;
+  game::minesweeper* at_;
+  int32_t leg_ = 0, step_ = 0;
+};
+
+// The thread's own CPU time: the machines these run on are shared, and a
+// walk cut into stretches between frames would otherwise also count the
+// other programs that ran in between.
+double cpuNanos() {
+  timespec now{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+  return static_cast<double>(now.tv_sec) * 1e9 + static_cast<double>(now.tv_nsec);
+}
+
 void BM_InfiniteChunks(benchmark::State& state) {
   const auto wanted = static_cast<size_t>(state.range(0));
   double perChunkNs = 0;
   for (auto _ : state) {
-    auto game = game::minesweeper::newgame(5, 5, 10, game::modeInfinite);
-    const size_t target = game->gridlist.size() + wanted;
-    const auto start = std::chrono::steady_clock::now();
-    game::minesweeper* at = game->origin;
-    const int32_t stepX[] = {1, 0, -1, 0}, stepY[] = {0, 1, 0, -1};
-    for (int32_t leg = 0; game->gridlist.size() < target; ++leg) {
-      const int32_t direction = leg % 4;
-      for (int32_t i = 0; i < leg / 2 + 1 && game->gridlist.size() < target; ++i) {
-        at = at->getcell(stepX[direction] == 0 ? 2 : (stepX[direction] > 0 ? 5 : -1),
-                         stepY[direction] == 0 ? 2 : (stepY[direction] > 0 ? 5 : -1))->parent;
-      }
-    }
-    const auto elapsed = std::chrono::duration<double, std::nano>(std::chrono::steady_clock::now() - start);
-    perChunkNs += elapsed.count() / static_cast<double>(wanted);
+    auto game = game::minesweeper::newgame(5, 5, 10, game::modeInfinite, services);
+    const double start = cpuNanos();
+    Spiral(*game).growTo(game->gridlist.size() + wanted);
+    perChunkNs += (cpuNanos() - start) / static_cast<double>(wanted);
     state.PauseTiming();
     game->disamantle();
     game.reset();
     state.ResumeTiming();
   }
   state.counters["per_chunk_ns"] = benchmark::Counter(perChunkNs, benchmark::Counter::kAvgIterations);
+}
+
+render::Renderer& renderer() {
+  static render::Renderer made(494, 323);
+  static const bool loaded = [] {
+    registerEmbeddedFiles();
+    made.loadAssets();
+    made.loadColourTiles((std::filesystem::path(__FILE__).parent_path().parent_path() / "data" / "tiles.bmp").string());
+    made.prepare();
+    return true;
+  }();
+  (void)loaded;
+  return made;
+}
+
+// The same walk with caching on, as a player exploring: the view follows the
+// newest chunk and is drawn once every 100 chunks. per_chunk_ns times the
+// walk alone, as above, so it shows what caching adds to making a chunk;
+// per_draw_us times the frames. heap_bytes_per_chunk is everything the game
+// and its pictures hold at the end, over the chunks made.
+void BM_InfiniteChunksCached(benchmark::State& state) {
+  constexpr size_t chunksPerFrame = 100;
+  const auto wanted = static_cast<size_t>(state.range(0));
+  render::Renderer& r = renderer();
+  const settings::Options options;  // caching on
+  const render::Pointer pointer;
+  double perChunkNs = 0, perDrawUs = 0, heapPerChunk = 0;
+  for (auto _ : state) {
+    const size_t heapBefore = mallinfo2().uordblks;
+    auto game = game::minesweeper::newgame(5, 5, 10, game::modeInfinite, services);
+    Spiral spiral(*game);
+    const size_t target = game->gridlist.size() + wanted;
+    double walkNs = 0, drawNs = 0;
+    size_t frames = 0;
+    while (game->gridlist.size() < target) {
+      double start = cpuNanos();
+      spiral.growTo(std::min(game->gridlist.size() + chunksPerFrame, target));
+      walkNs += cpuNanos() - start;
+      const game::minesweeper& newest = spiral.newest();
+      const render::View view{newest.px * 80.0 + 40 - 494 / 2, newest.py * 80.0 + 40 - 323 / 2};
+      start = cpuNanos();
+      r.drawFrame(*game, view, pointer, options);
+      drawNs += cpuNanos() - start;
+      ++frames;
+    }
+    perChunkNs += walkNs / static_cast<double>(wanted);
+    perDrawUs += drawNs / 1000.0 / static_cast<double>(frames);
+    heapPerChunk += static_cast<double>(mallinfo2().uordblks - heapBefore) / static_cast<double>(wanted);
+    state.PauseTiming();
+    r.releaseChunkPictures();
+    game->disamantle();
+    game.reset();
+    state.ResumeTiming();
+  }
+  state.counters["per_chunk_ns"] = benchmark::Counter(perChunkNs, benchmark::Counter::kAvgIterations);
+  state.counters["per_draw_us"] = benchmark::Counter(perDrawUs, benchmark::Counter::kAvgIterations);
+  state.counters["heap_bytes_per_chunk"] = benchmark::Counter(heapPerChunk, benchmark::Counter::kAvgIterations);
 }
 
 struct Preset {
@@ -156,8 +240,8 @@ void BM_PlainPlacement(benchmark::State& state, Preset preset) {
   uint32_t seed = 0;
   for (auto _ : state) {
     state.PauseTiming();
-    auto game = game::minesweeper::newgameclassic(preset.width, preset.height, preset.mines, preset.wrap);
-    game::seedRandom(++seed);
+    auto game = game::minesweeper::newgameclassic(preset.width, preset.height, preset.mines, preset.wrap, services);
+    game->random.seed(++seed);
     const auto x = static_cast<int32_t>(clicks.below(static_cast<uint32_t>(preset.width)));
     const auto y = static_cast<int32_t>(clicks.below(static_cast<uint32_t>(preset.height)));
     state.ResumeTiming();
@@ -206,8 +290,8 @@ void BM_Fairness_Plain(benchmark::State& state) {
   for (auto _ : state) {
     std::vector<int32_t> minesAt(expert.width * expert.height, 0);
     for (int32_t board = 1; board <= fairnessBoards; ++board) {
-      auto game = game::minesweeper::newgameclassic(expert.width, expert.height, expert.mines, 0);
-      game::seedRandom(static_cast<uint32_t>(board) * 7919u);
+      auto game = game::minesweeper::newgameclassic(expert.width, expert.height, expert.mines, 0, services);
+      game->random.seed(static_cast<uint32_t>(board) * 7919u);
       game->placeminesclassic(centreX, centreY);
       for (int32_t y = 0; y < expert.height; ++y) {
         for (int32_t x = 0; x < expert.width; ++x) {
@@ -232,6 +316,7 @@ BENCHMARK(BM_OpenClassic)->Unit(benchmark::kMicrosecond)->Repetitions(5);
 BENCHMARK(BM_OpenFlatGrid)->Unit(benchmark::kMicrosecond)->Repetitions(5);
 BENCHMARK(BM_OpenWrap)->Unit(benchmark::kMicrosecond)->Repetitions(5);
 BENCHMARK(BM_InfiniteChunks)->Arg(1000)->Arg(100000)->Unit(benchmark::kMillisecond)->Repetitions(5);
+BENCHMARK(BM_InfiniteChunksCached)->Arg(1000)->Arg(100000)->Unit(benchmark::kMillisecond)->Repetitions(3);
 
 void printFigure(const char* label, double value, const char* reference, double referenceValue) {
   if (value < 0 || referenceValue <= 0) {
@@ -282,6 +367,11 @@ int main(int argc, char** argv) {
   RatioReporter::printRatio("per_chunk_ns 100000 / 1000",
                             reporter.counter("BM_InfiniteChunks/100000", "per_chunk_ns"),
                             reporter.counter("BM_InfiniteChunks/1000", "per_chunk_ns"), 1.5);
+  RatioReporter::printRatio("per_chunk_ns cached 100000 / uncached 100000",
+                            reporter.counter("BM_InfiniteChunksCached/100000", "per_chunk_ns"),
+                            reporter.counter("BM_InfiniteChunks/100000", "per_chunk_ns"), 1.5);
+  RatioReporter::printRatio("heap_bytes_per_chunk cached 100000 (bytes)",
+                            reporter.counter("BM_InfiniteChunksCached/100000", "heap_bytes_per_chunk"), 1.0, 3000);
   printNoGuessFigures(reporter);
   return 0;
 }

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "game/minesweeper.h"
@@ -14,8 +15,8 @@
 #include "game/services.h"
 #include "options/options.h"
 #include "platform/gfx/embedded_files.h"
-#include "platform/gfx/graphics.h"
 #include "ratio_report.h"
+#include "render/frame_input.h"
 #include "render/renderer.h"
 
 namespace {
@@ -27,28 +28,25 @@ std::string colourTilesFile() {
   return (std::filesystem::path(__FILE__).parent_path().parent_path() / "data" / "tiles.bmp").string();
 }
 
-gfx::Graphics& canvas() {
-  static gfx::Graphics graphics(canvasWidth, canvasHeight);
-  return graphics;
-}
+const game::Services services{[] { return uint32_t{1234567}; }, nullptr};
+const settings::Options options;
+const render::Pointer pointer;
 
-void setUpRenderer() {
-  static const bool done = [] {
+render::Renderer& renderer() {
+  static render::Renderer made(canvasWidth, canvasHeight);
+  static const bool loaded = [] {
     registerEmbeddedFiles();
-    game::services().clock = [] { return uint32_t{1234567}; };
-    settings::options = {};
-    render::setGraphics(&canvas());
-    render::loadAssets();
-    render::loadColourTiles(colourTilesFile());
-    render::installChunkPictures();
-    render::prepare();
+    made.loadAssets();
+    made.loadColourTiles(colourTilesFile());
+    made.prepare();
     return true;
   }();
-  (void)done;
+  (void)loaded;
+  return made;
 }
 
-void centreView(int boardWidth, int boardHeight) {
-  render::view = {boardWidth / 2.0 - canvasWidth / 2.0, boardHeight / 2.0 - canvasHeight / 2.0};
+render::View centredView(int boardWidth, int boardHeight) {
+  return {boardWidth / 2.0 - canvasWidth / 2.0, boardHeight / 2.0 - canvasHeight / 2.0};
 }
 
 game::cell& cellAt(game::minesweeperindex& g, int cx, int cy) {
@@ -73,34 +71,36 @@ void playPart(game::minesweeperindex& g, double fraction) {
     }
 }
 
-std::unique_ptr<game::minesweeperindex> makeGame(const std::string& kind) {
+std::unique_ptr<game::minesweeperindex> makeGame(const std::string& kind, render::View& view) {
   if (kind == "infinite") {
-    auto g = game::minesweeper::newgame(5, 5, 10, game::modeInfinite);
-    centreView(80, 80);
+    auto g = game::minesweeper::newgame(5, 5, 10, game::modeInfinite, services);
+    view = centredView(80, 80);
     return g;
   }
   if (kind == "expert") {
-    auto g = game::minesweeper::newgameclassic(30, 15, 99, 0);
+    auto g = game::minesweeper::newgameclassic(30, 15, 99, 0, services);
     playPart(*g, 0.5);
-    centreView(16 * 30, 16 * 15);
+    view = centredView(16 * 30, 16 * 15);
     return g;
   }
-  auto g = game::minesweeper::newgameclassic(12, 12, 20, 1);
+  auto g = game::minesweeper::newgameclassic(12, 12, 20, 1, services);
   playPart(*g, 0.3);
-  render::view = {-60.0, -40.0};
+  view = {-60.0, -40.0};
   return g;
 }
 
 void BM_RenderFrame(benchmark::State& state, const std::string& kind) {
-  setUpRenderer();
-  render::pointer = {};
-  auto g = makeGame(kind);
-  render::renderFrame(*g);  // pictures cached: the steady state of a running game
+  render::Renderer& r = renderer();
+  render::View view;
+  r.releaseChunkPictures();
+  auto g = makeGame(kind, view);
+  r.drawFrame(*g, view, pointer, options);  // pictures cached: the steady state of a running game
   for (auto _ : state) {
-    render::renderFrame(*g);
-    benchmark::DoNotOptimize(canvas().backBuffer().data());
+    r.drawFrame(*g, view, pointer, options);
+    benchmark::DoNotOptimize(r.graphics().backBuffer().data());
     benchmark::ClobberMemory();
   }
+  r.releaseChunkPictures();
 }
 BENCHMARK_CAPTURE(BM_RenderFrame, infinite, std::string("infinite"));
 BENCHMARK_CAPTURE(BM_RenderFrame, expert, std::string("expert"));
@@ -126,9 +126,11 @@ int main(int argc, char** argv) {
   benchmark::RunSpecifiedBenchmarks(&reporter);
   benchmark::Shutdown();
   const double copy = reporter.realTime("BM_FrameCopy");
-  for (const char* kind : {"infinite", "expert", "wrap"}) {
+  // The figures measured before chunk pictures became a cache bounded by the view.
+  const std::pair<const char*, double> limits[] = {{"infinite", 2.5}, {"expert", 4.0}, {"wrap", 3.5}};
+  for (const auto& [kind, limit] : limits) {
     const std::string name = std::string("BM_RenderFrame/") + kind;
-    bench::RatioReporter::printRatio((name + " / BM_FrameCopy").c_str(), reporter.realTime(name), copy, 6.0);
+    bench::RatioReporter::printRatio((name + " / BM_FrameCopy").c_str(), reporter.realTime(name), copy, limit);
   }
   return 0;
 }

@@ -18,8 +18,10 @@ function(mos_layer name)
   target_link_libraries(${name} PUBLIC ${L_LINKS})
 endfunction()
 
-mos_layer(mos_options DIRS src/options EXCLUDE "options_dialog")
-mos_layer(mos_game DIRS src/game LINKS mos_options)
+# Reading and keeping files, standard library and POSIX only.
+mos_layer(mos_storage DIRS src/storage)
+mos_layer(mos_options DIRS src/options LINKS mos_storage)
+mos_layer(mos_game DIRS src/game)
 
 mos_embed(mos_embedded
   "tilesg.bmp=${PROJECT_SOURCE_DIR}/assets/tilesg.bmp"
@@ -28,12 +30,17 @@ mos_embed(mos_embedded
   "texture2.png=${PROJECT_SOURCE_DIR}/assets/texture2.png"
   "texture3.png=${PROJECT_SOURCE_DIR}/assets/texture3.png"
   "texture4.png=${PROJECT_SOURCE_DIR}/assets/texture4.png"
-  "ARBLI___.TTF=${MOS_HUD_FONT}")
+  "ARBLI___.TTF=${MOS_HUD_FONT}"
+  "icon-16.png=${PROJECT_SOURCE_DIR}/assets/icons/16x16/minesweeper-orlendis.png"
+  "icon-32.png=${PROJECT_SOURCE_DIR}/assets/icons/32x32/minesweeper-orlendis.png"
+  "icon-48.png=${PROJECT_SOURCE_DIR}/assets/icons/48x48/minesweeper-orlendis.png"
+  "icon-128.png=${PROJECT_SOURCE_DIR}/assets/icons/128x128/minesweeper-orlendis.png"
+  "icon-256.png=${PROJECT_SOURCE_DIR}/assets/icons/256x256/minesweeper-orlendis.png")
 
-mos_layer(mos_gfx DIRS src/platform/gfx LINKS PNG::PNG Freetype::Freetype)
+mos_layer(mos_gfx DIRS src/platform/gfx LINKS mos_storage PNG::PNG Freetype::Freetype)
 mos_layer(mos_render DIRS src/render LINKS mos_game mos_options mos_gfx)
 mos_layer(mos_gui DIRS src/platform/gui)
-mos_layer(mos_app DIRS src/app EXTRA src/options/options_dialog.cpp
+mos_layer(mos_app DIRS src/app
   LINKS mos_render mos_game mos_options mos_gfx mos_gui)
 
 if(MOS_GUI)

@@ -1,29 +1,66 @@
-// Arbitrary contents of data/config.dat: loading never crashes and never
-// leaves a value outside its range.
+// Arbitrary contents of config.dat, and the kinds of file a byte string cannot
+// express: loading never crashes, never blocks and never leaves a value
+// outside its range. The first byte picks the kind, the rest is the contents.
+#include <sys/stat.h>
 #include <unistd.h>
 
-#include <cstdio>
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <string>
 
 #include "options/options.h"
 
 namespace {
 
-std::string scratchPath;
+namespace fs = std::filesystem;
 
-void removeScratchFile() { std::remove(scratchPath.c_str()); }
+enum Kind { Fifo, Folder, Link, DanglingLink, Device, Unreadable, KindCount };
 
-const std::string& scratchFile() {
-  if (scratchPath.empty()) {
-    std::string name = "/tmp/options_fuzzXXXXXX";
-    const int fd = ::mkstemp(name.data());
-    if (fd < 0) std::abort();
-    ::close(fd);
-    scratchPath = name;
-    std::atexit(removeScratchFile);
+const fs::path& scratchFolder() {
+  static fs::path folder;
+  if (folder.empty()) {
+    std::string name = (fs::temp_directory_path() / "options_fuzzXXXXXX").string();
+    if (!::mkdtemp(name.data())) std::abort();
+    folder = name;
+    std::atexit([] { fs::remove_all(folder); });
   }
-  return scratchPath;
+  return folder;
+}
+
+void writeContents(const fs::path& path, const uint8_t* data, size_t size) {
+  std::ofstream out(path, std::ios::binary | std::ios::trunc);
+  out.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
+  if (!out) std::abort();
+}
+
+// Most inputs are plain files; one value in four of the first byte makes a special one.
+void makeFile(const fs::path& path, const uint8_t* data, size_t size) {
+  const fs::path target = path.parent_path() / "target.dat";
+  fs::remove_all(path);
+  fs::remove_all(target);
+  const int choice = size > 0 ? data[0] : 0;
+  if (size > 0) {
+    ++data;
+    --size;
+  }
+  if (choice < 192) return writeContents(path, data, size);
+  switch (choice % KindCount) {
+    case Fifo:
+      if (::mkfifo(path.c_str(), 0600) != 0) std::abort();
+      break;
+    case Folder: fs::create_directory(path); break;
+    case Link:
+      writeContents(target, data, size);
+      fs::create_symlink(target, path);
+      break;
+    case DanglingLink: fs::create_symlink(target, path); break;
+    case Device: fs::create_symlink("/dev/zero", path); break;
+    case Unreadable:
+      writeContents(path, data, size);
+      fs::permissions(path, fs::perms::none);
+      break;
+  }
 }
 
 bool within(int32_t value, int32_t highest) { return value >= 0 && value <= highest; }
@@ -31,14 +68,11 @@ bool within(int32_t value, int32_t highest) { return value >= 0 && value <= high
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  std::FILE* file = std::fopen(scratchFile().c_str(), "wb");
-  if (!file) std::abort();
-  if (size > 0 && std::fwrite(data, 1, size, file) != size) std::abort();
-  std::fclose(file);
+  const fs::path path = scratchFolder() / "config.dat";
+  makeFile(path, data, size);
 
-  settings::options = settings::Options{};
-  settings::loadOptions(scratchFile());
-  const settings::Options& o = settings::options;
+  settings::Options o;
+  settings::loadOptions(o, path.string());
   if (!within(o.rdfgKeys, 1) || !within(o.scrollSpeed, 3) || !within(o.hideTimerHud, 1) ||
       !within(o.noQuestionMarks, 1) || !within(o.cacheGraphics, 1) || !within(o.reducedColors, 1) ||
       !within(o.variableClassicBackground, 1)) {

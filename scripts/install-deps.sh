@@ -11,6 +11,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-dejavu-extra
   xvfb xauth xdotool imagemagick
+  desktop-file-utils appstream
 )
 
 missing=()

@@ -1,8 +1,6 @@
 #include "app/game_app.h"
 
 #include "app/view.h"
-#include "options/options.h"
-#include "render/renderer.h"
 
 namespace app {
 
@@ -30,6 +28,7 @@ void GameApp::handleMenu(int tag) {
 // The old game is freed before the new one is built, so two large boards never coexist.
 void GameApp::dismantleCurrentGame() {
   if (!state_.currentGame) return;
+  renderer_.releaseChunkPictures();
   state_.currentGame->disamantle();
   state_.currentGame.reset();
   state_.currentOrigin = nullptr;
@@ -41,7 +40,7 @@ void GameApp::replaceGame(std::unique_ptr<game::minesweeperindex> next) {
 }
 
 void GameApp::centreOnCurrentGame() {
-  centreView(*state_.currentGame, gui_.clientWidth(boardCanvas_), gui_.clientHeight(boardCanvas_));
+  centreView(view_, *state_.currentGame, gui_.clientWidth(boardCanvas_), gui_.clientHeight(boardCanvas_));
 }
 
 void GameApp::startInfiniteGame(int32_t newType, int32_t newLevel) {
@@ -50,9 +49,9 @@ void GameApp::startInfiniteGame(int32_t newType, int32_t newLevel) {
   if (newLevel >= 0) state_.infiniteStartLevel = newLevel;
   if (state_.gameType >= game::modeClassic) {
     replaceGame(game::minesweeper::newgameclassic(state_.classicWidth, state_.classicHeight, state_.classicMines,
-                                                  state_.classicWrap));
+                                                  state_.classicWrap, gameServices()));
   } else {
-    replaceGame(game::minesweeper::newgame(5, 5, state_.infiniteStartLevel, game::modeInfinite));
+    replaceGame(game::minesweeper::newgame(5, 5, state_.infiniteStartLevel, game::modeInfinite, gameServices()));
   }
   centreOnCurrentGame();
 }
@@ -65,12 +64,12 @@ void GameApp::startClassicGame(int32_t width, int32_t height, int32_t mines, int
   state_.classicMines = board.mines;
   state_.classicWrap = board.wrap;
   state_.gameType = game::modeClassic + board.wrap;
-  replaceGame(game::minesweeper::newgameclassic(board.width, board.height, board.mines, board.wrap));
+  replaceGame(game::minesweeper::newgameclassic(board.width, board.height, board.mines, board.wrap, gameServices()));
   centreOnCurrentGame();
 }
 
 void GameApp::showGreyModeWarning() {
-  settings::options.reducedColors = 1;
+  options_.reducedColors = 1;
   optionsDialog_->lockReducedColors();
   gui_.notify(render::greyModeWarningText);
 }

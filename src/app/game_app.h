@@ -10,9 +10,13 @@
 #include "app/menus.h"
 #include "app/please_wait.h"
 #include "app/shell_state.h"
-#include "options/options_dialog.h"
+#include "game/services.h"
+#include "options/options.h"
+#include "app/options_dialog.h"
 #include "platform/gfx/graphics.h"
 #include "platform/gui/gui.h"
+#include "render/frame_input.h"
+#include "render/renderer.h"
 
 namespace app {
 
@@ -41,14 +45,19 @@ class GameApp {
   const ShellState& state() const { return state_; }
   const InputState& input() const { return input_; }
   const HelpTexts& helpTexts() const { return helpTexts_; }
-  settings::OptionsDialog& optionsDialog() { return *optionsDialog_; }
+  OptionsDialog& optionsDialog() { return *optionsDialog_; }
   const PleaseWaitWindow& pleaseWaitWindow() const { return *pleaseWait_; }
-  gfx::Graphics& graphics() { return graphics_; }
+  settings::Options& options() { return options_; }
+  render::View& view() { return view_; }
+  render::Renderer& renderer() { return renderer_; }
+  gfx::Graphics& graphics() { return renderer_.graphics(); }
+  // data/tiles.bmp could not be loaded: grey mode for the whole run.
+  bool tilesMissing() const { return tilesMissing_; }
   gui::GadgetId mainWindow() const { return mainWindow_; }
   gui::GadgetId boardCanvas() const { return boardCanvas_; }
 
  private:
-  void installClock();
+  game::Services gameServices();
   void createMainWindow();
   void createDialogs();
   void canvasEventHook(const gui::Event& event);
@@ -62,9 +71,11 @@ class GameApp {
   void centreOnCurrentGame();
 
   gui::Gui& gui_;
-  std::function<uint32_t()> previousClock_;
-  game::ProgressDisplay* previousProgress_;
-  gfx::Graphics graphics_{canvasWidth, canvasHeight};  // outlives the game, whose pictures draw into it
+  settings::Options options_;
+  bool tilesMissing_ = false;
+  render::View view_;
+  game::Progress progress_;  // the please-wait window once it exists; every game reports here
+  render::Renderer renderer_{canvasWidth, canvasHeight};
   // The drawing layer keeps its viewport inside the canvas, so the viewport
   // the paint hook asked for is remembered here: only the first paint moves the view.
   gfx::Rect paintViewport_{0, 0, canvasWidth, canvasHeight};
@@ -73,7 +84,7 @@ class GameApp {
   HelpTexts helpTexts_;
   Menus menus_;
   gui::GadgetId mainWindow_ = 0, boardCanvas_ = 0;
-  std::unique_ptr<settings::OptionsDialog> optionsDialog_;
+  std::unique_ptr<OptionsDialog> optionsDialog_;
   std::unique_ptr<PleaseWaitWindow> pleaseWait_;
 };
 

@@ -3,7 +3,6 @@
 #include <cmath>
 #include <limits>
 
-#include "render/renderer.h"
 
 namespace app {
 namespace {
@@ -15,7 +14,7 @@ void setKey(InputState& input, int keyCode, int32_t held) {
 }
 
 void pressButton(InputState& input, int button) {
-  render::Pointer& pointer = render::pointer;
+  render::Pointer& pointer = input.pointer;
   switch (button) {
     case gui::ButtonLeft: pointer.leftDown = 1; break;
     case gui::ButtonRight:
@@ -28,7 +27,7 @@ void pressButton(InputState& input, int button) {
 }
 
 void releaseButton(InputState& input, int button) {
-  render::Pointer& pointer = render::pointer;
+  render::Pointer& pointer = input.pointer;
   switch (button) {
     case gui::ButtonLeft:
       pointer.leftDown = 0;
@@ -65,8 +64,8 @@ bool InputState::keyHeld(int keyCode) const {
 void recordEvent(InputState& input, const gui::Event& event) {
   switch (event.id) {
     case gui::MouseMove:
-      render::pointer.mouseX = event.x;
-      render::pointer.mouseY = event.y;
+      input.pointer.mouseX = event.x;
+      input.pointer.mouseY = event.y;
       break;
     case gui::MouseDown: pressButton(input, event.data); break;
     case gui::MouseUp: releaseButton(input, event.data); break;
@@ -85,16 +84,16 @@ void clearOnePassFlags(InputState& input) {
   input.middleReleased = 0;
 }
 
-BoardPoint boardPointUnderMouse() {
-  return {truncateToInt32(render::pointer.mouseX + render::view.scrollX),
-          truncateToInt32(render::pointer.mouseY + render::view.scrollY)};
+BoardPoint boardPointUnderMouse(const InputState& input, const render::View& view) {
+  return {truncateToInt32(input.pointer.mouseX + view.scrollX), truncateToInt32(input.pointer.mouseY + view.scrollY)};
 }
 
-void applyMouseActions(const InputState& input, game::minesweeperindex& game) {
-  const render::Pointer& pointer = render::pointer;
-  const BoardPoint point = boardPointUnderMouse();
+void applyMouseActions(const InputState& input, const render::View& view, game::minesweeperindex& game,
+                       bool questionMarks) {
+  const render::Pointer& pointer = input.pointer;
+  const BoardPoint point = boardPointUnderMouse(input, view);
   if (input.leftReleased) game.reveal(point.x, point.y);
-  if (input.rightPressed) game.mark(point.x, point.y);
+  if (input.rightPressed) game.mark(point.x, point.y, questionMarks);
   if ((pointer.rightDown && input.leftReleased) || (pointer.leftDown && input.rightReleased) ||
       input.middleReleased) {
     game.fastreveal(point.x, point.y);

@@ -1,17 +1,18 @@
 #pragma once
 // Keyboard and mouse state recorded from events, and the clicks it turns into
-// game actions. The held buttons and the mouse position live in
-// render::pointer, where the cell drawing reads them for the pressed look.
+// game actions. The pointer is also what the renderer reads for the pressed look.
 #include <array>
 #include <cstdint>
 
 #include "game/minesweeperindex.h"
 #include "platform/gui/event.h"
+#include "render/frame_input.h"
 
 namespace app {
 
 struct InputState {
   std::array<int32_t, 256> keyStates{};
+  render::Pointer pointer;  // mouse position and held buttons
   // One-pass flags: set while a pass handles its event, acted on by the next pass.
   int32_t leftReleased = 0;
   int32_t rightPressed = 0;
@@ -30,9 +31,10 @@ void clearOnePassFlags(InputState& input);
 struct BoardPoint {
   int32_t x = 0, y = 0;
 };
-BoardPoint boardPointUnderMouse();
+BoardPoint boardPointUnderMouse(const InputState& input, const render::View& view);
 
 // Reveal, mark and chord as the recorded flags ask, in that order.
-void applyMouseActions(const InputState& input, game::minesweeperindex& game);
+void applyMouseActions(const InputState& input, const render::View& view, game::minesweeperindex& game,
+                       bool questionMarks);
 
 }  // namespace app

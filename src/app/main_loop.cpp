@@ -1,7 +1,6 @@
 #include "app/game_app.h"
 
 #include "app/view.h"
-#include "render/renderer.h"
 
 namespace app {
 namespace {
@@ -12,20 +11,20 @@ constexpr int paintWidth = 500, paintHeight = 375;
 }  // namespace
 
 void GameApp::drawFrame() {
-  render::renderFrame(*state_.currentGame);
-  gui_.present(boardCanvas_, graphics_.backBuffer().data(), graphics_.width(), graphics_.height());
+  renderer_.drawFrame(*state_.currentGame, view_, input_.pointer, options_, &progress_);
+  const gfx::Graphics& canvas = renderer_.graphics();
+  gui_.present(boardCanvas_, canvas.backBuffer().data(), canvas.width(), canvas.height());
 }
 
 // Runs at the moment an event is emitted, also inside the toolkit's modal
 // loops, so the canvas is repainted while the main loop is suspended.
 void GameApp::canvasEventHook(const gui::Event& event) {
   if (!state_.eventHookEnabled || event.id != gui::GadgetPaint) return;
-  render::setGraphics(&graphics_);
   const gfx::Rect viewport = paintViewport_;
   paintViewport_ = gfx::Rect{0, 0, paintWidth, paintHeight};
-  graphics_.setViewport(paintViewport_.x, paintViewport_.y, paintViewport_.w, paintViewport_.h);
-  render::view.scrollX -= (paintWidth - viewport.w) / 2;
-  render::view.scrollY -= (paintHeight - viewport.h) / 2;
+  renderer_.graphics().setViewport(paintViewport_.x, paintViewport_.y, paintViewport_.w, paintViewport_.h);
+  view_.scrollX -= (paintWidth - viewport.w) / 2;
+  view_.scrollY -= (paintHeight - viewport.h) / 2;
   drawFrame();
 }
 
@@ -33,12 +32,12 @@ void GameApp::actOnGame(gui::GadgetId focus) {
   if (focus != boardCanvas_ && focus != 0) return;
   game::minesweeperindex& game = *state_.currentGame;
   if (!game.gameover) {
-    applyMouseActions(input_, game);
+    applyMouseActions(input_, view_, game, options_.noQuestionMarks == 0);
     game.checkwin();
   }
   // Unsigned difference: the 32-bit clock may wrap.
   const uint32_t now = gui_.millisecs();
-  scrollView(input_, static_cast<double>(now - state_.lastScrollTime));
+  scrollView(view_, input_, options_, static_cast<double>(now - state_.lastScrollTime));
   state_.lastScrollTime = now;
 }
 
@@ -53,7 +52,7 @@ bool GameApp::runPass() {
     gui_.activateGadget(boardCanvas_);
     focus = gui_.activeGadget();
   }
-  game::resetProgressDeadline();
+  progress_.resetDeadline();
   actOnGame(focus);
 
   gui_.pumpEvents();

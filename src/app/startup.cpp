@@ -1,26 +1,22 @@
 #include "app/game_app.h"
 
 #include "app/view.h"
-#include "options/options.h"
 #include "platform/gfx/embedded_files.h"
-#include "render/renderer.h"
 
 namespace app {
 
-GameApp::GameApp(gui::Gui& gui)
-    : gui_(gui), previousClock_(game::services().clock), previousProgress_(game::services().progress) {}
+GameApp::GameApp(gui::Gui& gui) : gui_(gui), progress_([&gui] { return gui.millisecs(); }) {}
 
-// The model and the toolkit must not call back into a shell that is gone.
+// The toolkit must not call back into a shell that is gone.
 GameApp::~GameApp() {
   gui_.events().setHook(nullptr);
-  game::services().progress = previousProgress_;
-  game::services().clock = previousClock_;
   dismantleCurrentGame();
 }
 
-void GameApp::installClock() {
+// Every game reads the toolkit's clock and reports to the please-wait window.
+game::Services GameApp::gameServices() {
   gui::Gui& toolkit = gui_;
-  game::services().clock = [&toolkit] { return toolkit.millisecs(); };
+  return {[&toolkit] { return toolkit.millisecs(); }, &progress_};
 }
 
 void GameApp::createMainWindow() {
@@ -29,34 +25,31 @@ void GameApp::createMainWindow() {
 }
 
 void GameApp::createDialogs() {
-  optionsDialog_ = std::make_unique<settings::OptionsDialog>(gui_, mainWindow_, [this] {
+  optionsDialog_ = std::make_unique<OptionsDialog>(gui_, mainWindow_, options_, [this] {
     if (state_.currentGame) state_.currentGame->doimageupdate(1);
   });
   pleaseWait_ = std::make_unique<PleaseWaitWindow>(gui_, mainWindow_);
-  game::services().progress = pleaseWait_.get();
+  progress_.setDisplay(pleaseWait_.get());
 }
 
 void GameApp::startUp() {
-  installClock();
   registerEmbeddedFiles();
-  render::setGraphics(&graphics_);
-  render::loadAssets();
+  renderer_.loadAssets();
   input_ = InputState{};
-  render::pointer = render::Pointer{};
   createMainWindow();
-  settings::loadOptions();
-  render::loadColourTiles();
-  render::installChunkPictures();
-  render::prepare();
-  game::resetProgressDeadline();
-  replaceGame(game::minesweeper::newgame(5, 5, state_.infiniteStartLevel, state_.gameType));
+  settings::loadOptions(options_);
+  tilesMissing_ = !renderer_.loadColourTiles();
+  if (tilesMissing_) options_.reducedColors = 1;
+  renderer_.prepare();
+  progress_.resetDeadline();
+  replaceGame(game::minesweeper::newgame(5, 5, state_.infiniteStartLevel, state_.gameType, gameServices()));
   centreOnCurrentGame();
   state_.lastScrollTime = gui_.millisecs();
   menus_ = buildMenus(gui_, mainWindow_);
   gui_.events().setHook([this](const gui::Event& event) { canvasEventHook(event); });
   createDialogs();
   helpTexts_ = composeHelpTexts();
-  if (settings::tilesMissing) showGreyModeWarning();
+  if (tilesMissing_) showGreyModeWarning();
   state_.eventHookEnabled = true;
 }
 

@@ -1,7 +1,6 @@
 #include <vector>
 
 #include "game/minesweeperindex.h"
-#include "options/options.h"
 
 namespace game {
 namespace {
@@ -113,9 +112,9 @@ void countSafeCell(minesweeper& chunk, int32_t clue) {
   minesweeperindex& game = *chunk.index;
   if (game.totalcells > INT32_MIN) --game.totalcells;
   const int64_t board = int64_t{game.totalwidth} * game.totalheight;
-  if (services().progress) {
+  if (game.services.progress) {
     // A boundless board has no size to measure progress against.
-    progressStep(board > 0 ? 1.0 - static_cast<double>(game.totalcells) / static_cast<double>(board) : -1.0);
+    game.progressStep(board > 0 ? 1.0 - static_cast<double>(game.totalcells) / static_cast<double>(board) : -1.0);
   }
   if (!game.classic()) game.score = saturate(int64_t{game.score} + int64_t{clue} * game.levelorigin);
   if (chunk.level > game.uncoveredlevel) game.uncoveredlevel = chunk.level;
@@ -124,7 +123,7 @@ void countSafeCell(minesweeper& chunk, int32_t clue) {
 void explode(minesweeperindex& game) {
   game.gameover = 1;
   game.win = 0;
-  game.endtime = millisecs();
+  game.endtime = game.millisecs();
   game.doimageupdate(1);
 }
 
@@ -223,13 +222,13 @@ void minesweeper::reveal(int32_t x, int32_t y) {
   if (pending.capacity() <= keptFloodFrames) pending.swap(spare);
 }
 
-void minesweeper::mark(int32_t x, int32_t y) {
+void minesweeper::mark(int32_t x, int32_t y, bool questionMarks) {
   if (inrange(x, y) == 0 || index->go == 0) return;
   cell* c = getcell(x, y);
   if (c->uncovered != 0 || c->clickable == 0) return;
   if (c->marked != 0) {
     c->marked = 0;
-    if (settings::options.noQuestionMarks == 0) c->unknown = 1;
+    if (questionMarks) c->unknown = 1;
     --index->minesplaced;
   } else if (c->unknown != 0) {
     c->unknown = 0;

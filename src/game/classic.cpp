@@ -2,16 +2,17 @@
 #include <cstdlib>
 
 #include "game/minesweeperindex.h"
-#include "game/random.h"
 
 namespace game {
 
 std::unique_ptr<minesweeperindex> minesweeper::newgameclassic(int32_t totalwidth, int32_t totalheight,
-                                                              int32_t totalmines, int32_t wrap) {
+                                                              int32_t totalmines, int32_t wrap,
+                                                              Services services) {
   auto game = std::make_unique<minesweeperindex>();
   auto origin = std::make_unique<minesweeper>();
   origin->index = game.get();
-  seedRandom(millisecs());
+  game->services = std::move(services);
+  game->random.seed(game->millisecs());
   origin->init(side, side, 0, game.get(), 0, 0, 0);
   origin->makeclickable();
   game->initclassic(origin.release(), totalwidth, totalheight, totalmines, wrap);
@@ -55,8 +56,8 @@ void minesweeperindex::placeminesclassic(int32_t a, int32_t b) {
   for (int32_t placed = 0; placed < totalmines; ++placed) {
     cell* target = nullptr;
     while (!target) {
-      const int32_t x = randomInt(0, totalwidth - 1);
-      const int32_t y = randomInt(0, totalheight - 1);
+      const int32_t x = random.between(0, totalwidth - 1);
+      const int32_t y = random.between(0, totalheight - 1);
       if (std::abs(x - a) <= 1 && std::abs(y - b) <= 1) continue;  // the first cell's 3 x 3 stays free
       cell& candidate = getgrid(x / width, y / height)->map[x % width][y % height];
       if (candidate.mine == 0) target = &candidate;

@@ -1,15 +1,15 @@
 #include "game/minesweeperindex.h"
-#include "game/random.h"
 
 namespace game {
 
 std::unique_ptr<minesweeperindex> minesweeper::newgame(int32_t width, int32_t height, int32_t startlevel,
-                                                       int32_t gamemode) {
+                                                       int32_t gamemode, Services services) {
   auto game = std::make_unique<minesweeperindex>();
   auto owned = std::make_unique<minesweeper>();
   minesweeper* origin = owned.get();
   origin->index = game.get();
-  seedRandom(millisecs());
+  game->services = std::move(services);
+  game->random.seed(game->millisecs());
   game->init(owned.release(), width, height, startlevel, gamemode);
   // The starting chunk reveals its cell (1, 1); that opening earns nothing.
   origin->init(width, height, startlevel, game.get(), 0, 0, 1);

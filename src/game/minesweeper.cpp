@@ -2,10 +2,7 @@
 
 #include <cstdlib>
 
-#include "game/geometry.h"
 #include "game/minesweeperindex.h"
-#include "game/random.h"
-#include "options/options.h"
 
 namespace game {
 namespace {
@@ -25,10 +22,6 @@ void minesweeper::init(int32_t w, int32_t h, int32_t lvl, minesweeperindex* game
   width = w;
   height = h;
   level = lvl;
-  const Services& installed = services();
-  if (settings::options.cacheGraphics == 1 && installed.makeChunkImage) {
-    image = installed.makeChunkImage(width * cellPixels, height * cellPixels);
-  }
   updated = 1;
   for (int32_t cy = 0; cy < height; ++cy) {
     for (int32_t cx = 0; cx < width; ++cx) {
@@ -42,7 +35,7 @@ void minesweeper::init(int32_t w, int32_t h, int32_t lvl, minesweeperindex* game
   if (start == 0) {
     for (int32_t cy = 0; cy < height; ++cy) {
       for (int32_t cx = 0; cx < width; ++cx) {
-        if (randomInt(1, 100) <= level) map[cx][cy].mine = 1;
+        if (game->random.between(1, 100) <= level) map[cx][cy].mine = 1;
       }
     }
   }

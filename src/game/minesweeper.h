@@ -20,14 +20,15 @@ struct minesweeper {
   minesweeper* grid[3][3] = {};            // grid[dx + 1][dy + 1]; [1][1] is this chunk
   minesweeperindex* index = nullptr;       // the game; non-owning
   int32_t px = 0, py = 0;                  // chunk index
-  std::unique_ptr<chunkimage> image;       // the renderer's cached picture
-  int32_t updated = 0;                     // picture is stale
+  int32_t updated = 0;                     // stale: the renderer must redraw its picture
+  uint32_t picture = 0;                    // the renderer's handle on its cached picture; 0: none
 
   // New games: the returned record owns the board; its `origin` is the origin chunk.
+  // The game reads its clock and reports progress through `services` for its whole life.
   static std::unique_ptr<minesweeperindex> newgame(int32_t width, int32_t height, int32_t startlevel,
-                                                   int32_t gamemode);
+                                                   int32_t gamemode, Services services);
   static std::unique_ptr<minesweeperindex> newgameclassic(int32_t totalwidth, int32_t totalheight,
-                                                          int32_t totalmines, int32_t wrap);
+                                                          int32_t totalmines, int32_t wrap, Services services);
 
   void init(int32_t width, int32_t height, int32_t level, minesweeperindex* index, int32_t px, int32_t py,
             int32_t start);
@@ -40,7 +41,8 @@ struct minesweeper {
   void reveal(int32_t x, int32_t y);
   int32_t inrange(int32_t x, int32_t y) const;
   void startgameclassic(int32_t x, int32_t y);
-  void mark(int32_t x, int32_t y);
+  // Cycles flag -> question mark -> nothing; without question marks, flag -> nothing.
+  void mark(int32_t x, int32_t y, bool questionMarks = true);
   void fastreveal(int32_t x, int32_t y);
   void disamantle();
 };

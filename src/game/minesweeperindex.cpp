@@ -46,17 +46,29 @@ minesweeper* minesweeperindex::getgrid(int32_t x, int32_t y) const {
 }
 
 void minesweeperindex::doimageupdate(int32_t all) {
-  if (all != 0) {
-    for (auto& chunk : gridlist) chunk->updated = 1;
-  }
-  if (services().refreshChunkImages) services().refreshChunkImages(*this);
+  if (all == 0) return;
+  for (auto& chunk : gridlist) chunk->updated = 1;
 }
 
-void minesweeperindex::reveal(int32_t bx, int32_t by) { action(bx, by, 0); }
-void minesweeperindex::mark(int32_t bx, int32_t by) { action(bx, by, 1); }
-void minesweeperindex::fastreveal(int32_t bx, int32_t by) { action(bx, by, 2); }
+void minesweeperindex::progressStatus(const char* text) const {
+  if (services.progress) services.progress->status(text);
+}
 
-cell* minesweeperindex::action(int32_t bx, int32_t by, int32_t code) {
+void minesweeperindex::progressStep(double fraction) const {
+  if (services.progress) services.progress->step(fraction);
+}
+
+void minesweeperindex::progressHide() const {
+  if (services.progress) services.progress->hide();
+}
+
+void minesweeperindex::reveal(int32_t bx, int32_t by) { action(bx, by, Action::Reveal); }
+void minesweeperindex::mark(int32_t bx, int32_t by, bool questionMarks) {
+  action(bx, by, Action::Mark, questionMarks);
+}
+void minesweeperindex::fastreveal(int32_t bx, int32_t by) { action(bx, by, Action::Chord); }
+
+cell* minesweeperindex::action(int32_t bx, int32_t by, Action what, bool questionMarks) {
   const int32_t gx = floorDiv(bx, cellPixels);
   const int32_t gy = floorDiv(by, cellPixels);
   minesweeper* chunk = getgrid(floorDiv(gx, width), floorDiv(gy, height));
@@ -64,11 +76,10 @@ cell* minesweeperindex::action(int32_t bx, int32_t by, int32_t code) {
   const int32_t x = floorMod(gx, width);
   const int32_t y = floorMod(gy, height);
   progressStatus("processing...");
-  switch (code) {
-    case 0: chunk->reveal(x, y); break;
-    case 1: chunk->mark(x, y); break;
-    case 2: chunk->fastreveal(x, y); break;
-    default: break;
+  switch (what) {
+    case Action::Reveal: chunk->reveal(x, y); break;
+    case Action::Mark: chunk->mark(x, y, questionMarks); break;
+    case Action::Chord: chunk->fastreveal(x, y); break;
   }
   progressHide();
   return nullptr;
@@ -76,7 +87,6 @@ cell* minesweeperindex::action(int32_t bx, int32_t by, int32_t code) {
 
 void minesweeperindex::disamantle() {
   for (auto& chunk : gridlist) {
-    chunk->image.reset();
     chunk->index = nullptr;
     for (int32_t dy = -1; dy <= 1; ++dy) {
       for (int32_t dx = -1; dx <= 1; ++dx) chunk->placeneighbour(dx, dy, nullptr);

@@ -1,16 +1,31 @@
 #pragma once
+// The board model. Its names are the game's own, fixed long ago:
+//   minesweeperindex  the game: every chunk, the mode, counters, times, outcome
+//   minesweeper       one chunk of 5 x 5 cells, linked to its eight neighbours
+//   gridlist          the game's chunks in creation order; the game owns them
+//   go                1 once the game is under way (a classic board places its
+//                     mines at the first reveal, so it starts at 0)
+//   updated           the chunk changed since the renderer last drew its picture (stale)
+//   disamantle        unlinks everything before the game is freed
+// The model is called, never calling: option values arrive as arguments, and
+// the clock and the progress display come in as `Services` at creation.
 #include <cstdint>
 #include <memory>
 #include <vector>
 
 #include "game/chunk_table.h"
 #include "game/minesweeper.h"
+#include "game/random.h"
+#include "game/services.h"
 
 namespace game {
 
 inline constexpr int32_t modeInfinite = 0;
 inline constexpr int32_t modeClassic = 10;
 inline constexpr int32_t modeClassicWrap = 11;
+
+// What a click does to the cell under it.
+enum class Action { Reveal, Mark, Chord };
 
 // The game: every chunk, the mode, the counters, the times and the outcome.
 struct minesweeperindex {
@@ -30,6 +45,8 @@ struct minesweeperindex {
   uint32_t starttime = 0, endtime = 0;  // clock readings; subtract as unsigned
   int32_t go = 0;
   int32_t win = 0;
+  Services services;  // clock and progress display, from whoever started the game
+  Random random;      // seeded from the clock when the game starts
 
   void init(minesweeper* origin, int32_t width, int32_t height, int32_t levelorigin, int32_t gamemode);
   void initclassic(minesweeper* origin, int32_t totalwidth, int32_t totalheight, int32_t totalmines,
@@ -39,14 +56,21 @@ struct minesweeperindex {
   void registerchunk(minesweeper* chunk);  // takes ownership; links it with its neighbours
   minesweeper* getgrid(int32_t x, int32_t y) const;
   cell* getcell(minesweeper* chunk, int32_t x, int32_t y);
+  // all = 1 marks every chunk stale; the renderer redraws stale pictures as it draws them.
   void doimageupdate(int32_t all);
+  // Board-pixel entry points of the player's clicks.
   void reveal(int32_t bx, int32_t by);
-  void mark(int32_t bx, int32_t by);
+  void mark(int32_t bx, int32_t by, bool questionMarks = true);
   void fastreveal(int32_t bx, int32_t by);
-  cell* action(int32_t bx, int32_t by, int32_t code);
+  cell* action(int32_t bx, int32_t by, Action what, bool questionMarks = true);
   void disamantle();
 
   bool classic() const { return gamemode >= modeClassic; }
+  uint32_t millisecs() const { return services.clock(); }
+  // Progress of long operations; nothing happens without a display.
+  void progressStatus(const char* text) const;
+  void progressStep(double fraction) const;
+  void progressHide() const;
 
  private:
   void adopt(minesweeper* chunk);  // takes ownership without linking (the origin)

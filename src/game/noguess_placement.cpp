@@ -23,7 +23,7 @@ void applyMineLayout(minesweeperindex& game, const MineField& layout) {
     }
   }
   game.go = 1;
-  game.starttime = millisecs();
+  game.starttime = game.millisecs();
 }
 
 }  // namespace game

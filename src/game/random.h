@@ -1,14 +1,21 @@
 #pragma once
-// Park-Miller minimal standard generator (multiplier 48271, modulus 2^31 - 1),
-// seeded from the millisecond clock at every new game.
+// Park-Miller minimal standard generator (multiplier 48271, modulus 2^31 - 1).
+// Each game owns one, seeded from the clock when the game starts, so a clock
+// reading always gives the same board.
 #include <cstdint>
 
 namespace game {
 
-void seedRandom(uint32_t seed);
-// Uniform in (0, 1); never reaches 1.
-double randomUnit();
-// a + trunc(u * (b - a + 1)): an integer from a to b.
-int32_t randomInt(int32_t a, int32_t b);
+class Random {
+ public:
+  void seed(uint32_t seed);
+  // Uniform in (0, 1); never reaches 1.
+  double unit();
+  // a + trunc(u * (b - a + 1)): an integer from a to b.
+  int32_t between(int32_t a, int32_t b);
+
+ private:
+  uint64_t state_ = 1;
+};
 
 }  // namespace game

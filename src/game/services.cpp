@@ -1,47 +1,29 @@
 #include "game/services.h"
 
-#include <chrono>
-
 namespace game {
 namespace {
 
-uint32_t steadyMillis() {
-  using namespace std::chrono;
-  const auto ms = duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
-  return static_cast<uint32_t>(static_cast<uint64_t>(ms));  // keeps the low 32 bits; wraps
-}
-
-uint32_t deadline = 0;
-
-// Wrap-safe "now is later than deadline" for a 32-bit clock.
+// Wrap-safe "now is later than limit" for a 32-bit clock.
 bool isPast(uint32_t now, uint32_t limit) { return static_cast<int32_t>(now - limit) > 0; }
 
 }  // namespace
 
-Services& services() {
-  static Services installed{steadyMillis, nullptr, {}, {}};
-  return installed;
+void Progress::resetDeadline() { deadline_ = clock_() + 1000u; }
+
+void Progress::status(const char* text) {
+  if (display_) display_->setStatus(text);
 }
 
-uint32_t millisecs() { return services().clock(); }
-
-void resetProgressDeadline() { deadline = millisecs() + 1000u; }
-
-void progressStatus(const char* text) {
-  if (ProgressDisplay* display = services().progress) display->setStatus(text);
+void Progress::step(double fraction) {
+  if (!display_) return;
+  const uint32_t now = clock_();
+  if (!isPast(now, deadline_)) return;
+  display_->show(fraction);
+  deadline_ = now + 10u;
 }
 
-void progressStep(double fraction) {
-  ProgressDisplay* display = services().progress;
-  if (!display) return;
-  const uint32_t now = millisecs();
-  if (!isPast(now, deadline)) return;
-  display->show(fraction);
-  deadline = now + 10u;
-}
-
-void progressHide() {
-  if (ProgressDisplay* display = services().progress) display->hide();
+void Progress::hide() {
+  if (display_) display_->hide();
 }
 
 }  // namespace game

@@ -1,19 +1,15 @@
 #pragma once
-// What the model needs from outside: a millisecond clock, a progress display
-// for long operations and the renderer's cached chunk pictures. The shell and
-// the renderer install them; tests install fixed ones.
+// What a game needs from outside: a millisecond clock and a progress display
+// for long operations. Whoever starts a game (the shell, a test, a benchmark)
+// owns them and hands them in; the model never reaches out for them.
 #include <cstdint>
 #include <functional>
-#include <memory>
+#include <utility>
 
 namespace game {
 
-struct minesweeperindex;
-
-// A chunk's cached picture; the model only creates and drops it.
-struct chunkimage {
-  virtual ~chunkimage() = default;
-};
+// 32-bit milliseconds; readings may wrap, so differences are taken unsigned.
+using Clock = std::function<uint32_t()>;
 
 // The please-wait window as the model sees it.
 class ProgressDisplay {
@@ -24,21 +20,29 @@ class ProgressDisplay {
   virtual void hide() = 0;
 };
 
-struct Services {
-  std::function<uint32_t()> clock;  // 32-bit milliseconds; may wrap
-  ProgressDisplay* progress = nullptr;
-  std::function<std::unique_ptr<chunkimage>(int32_t w, int32_t h)> makeChunkImage;
-  // Redraws every stale chunk picture of a game (the renderer's refresh).
-  std::function<void(minesweeperindex&)> refreshChunkImages;
+// Progress of long operations: nothing shows before the deadline, so quick
+// operations never flash the window; after it, the bar moves every 10 ms.
+// Without a display, nothing shows.
+class Progress {
+ public:
+  explicit Progress(Clock clock, ProgressDisplay* display = nullptr)
+      : clock_(std::move(clock)), display_(display) {}
+
+  void setDisplay(ProgressDisplay* display) { display_ = display; }
+  void resetDeadline();  // clock + 1000, once per main-loop pass
+  void status(const char* text);
+  void step(double fraction);
+  void hide();
+
+ private:
+  Clock clock_;
+  ProgressDisplay* display_;
+  uint32_t deadline_ = 0;
 };
 
-Services& services();
-uint32_t millisecs();
-
-// The please-wait deadline: before it, long operations keep the window hidden.
-void resetProgressDeadline();                  // clock + 1000, once per main-loop pass
-void progressStatus(const char* text);
-void progressStep(double fraction);            // shows the window once the deadline has passed
-void progressHide();
+struct Services {
+  Clock clock;
+  Progress* progress = nullptr;  // none: long operations show nothing
+};
 
 }  // namespace game

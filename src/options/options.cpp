@@ -1,23 +1,21 @@
 #include "options/options.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <array>
-#include <cstdio>
-#include <cstdlib>
-#include <fstream>
+#include <filesystem>
+
+#include "storage/atomic_write.h"
+#include "storage/folders.h"
+#include "storage/read_file.h"
+#include "storage/xdg_paths.h"
 
 namespace settings {
-
-Options options;
-int32_t tilesMissing = 0;
 
 namespace {
 
 constexpr size_t fieldCount = 7;
 constexpr size_t fullSize = fieldCount * 4;
+// Only the first 28 bytes count; a file far larger is not an options file.
+constexpr size_t largestFile = 1u << 20;
 
 struct Field {
   int32_t Options::*member;
@@ -45,48 +43,46 @@ void writeLittleEndian(int32_t value, unsigned char* bytes) {
   for (int i = 0; i < 4; ++i) bytes[i] = static_cast<unsigned char>(bits >> (8 * i));
 }
 
-bool writeAll(int fd, const unsigned char* bytes, size_t size) {
-  while (size > 0) {
-    const ssize_t written = ::write(fd, bytes, size);
-    if (written <= 0) return false;
-    bytes += written;
-    size -= static_cast<size_t>(written);
-  }
-  return true;
-}
-
 }  // namespace
 
-void loadOptions(const std::string& path) {
-  std::ifstream file(path, std::ios::binary);
-  if (!file) return;
-  std::array<unsigned char, fullSize> bytes{};
-  file.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-  const auto available = static_cast<size_t>(file.gcount());
+std::string perUserConfigPath() { return storage::appConfigFolder() + "/config.dat"; }
+
+std::string optionsSavePath() { return storage::isWritableFolder("data") ? configPath : perUserConfigPath(); }
+
+std::string optionsLoadPath() {
+  const std::string kept = optionsSavePath();
+  std::error_code error;
+  return std::filesystem::exists(kept, error) ? kept : configPath;
+}
+
+void loadOptions(Options& record, const std::string& path) {
+  const storage::ReadResult file = storage::readRegularFile(path, largestFile);
+  if (!file.status.ok()) return;
+  const size_t available = file.bytes.size();
   const Options defaults;
   // Only whole values are taken; values the tables cannot hold fall back to
   // the default instead of indexing past a table later.
   for (size_t i = 0; i < fieldCount && (i + 1) * 4 <= available; ++i) {
-    const int32_t value = readLittleEndian(&bytes[i * 4]);
+    const int32_t value = readLittleEndian(&file.bytes[i * 4]);
     const Field& field = fields[i];
-    options.*field.member = (value >= 0 && value <= field.highest) ? value : defaults.*field.member;
+    record.*field.member = (value >= 0 && value <= field.highest) ? value : defaults.*field.member;
   }
 }
 
-bool saveOptions(const std::string& path) {
-  std::array<unsigned char, fullSize> bytes{};
-  for (size_t i = 0; i < fieldCount; ++i) writeLittleEndian(options.*fields[i].member, &bytes[i * 4]);
+void loadOptions(Options& record) { loadOptions(record, optionsLoadPath()); }
 
-  // Written beside the file and renamed over it, so a failed write never
-  // leaves a truncated file behind.
-  std::string temporary = path + ".tmpXXXXXX";
-  const int fd = ::mkstemp(temporary.data());
-  if (fd < 0) return false;
-  const bool written = ::fchmod(fd, 0644) == 0 && writeAll(fd, bytes.data(), bytes.size()) && ::fsync(fd) == 0;
-  const bool closed = ::close(fd) == 0;
-  if (written && closed && std::rename(temporary.c_str(), path.c_str()) == 0) return true;
-  std::remove(temporary.c_str());
-  return false;
+storage::Status saveOptions(const Options& record, const std::string& path) {
+  std::array<uint8_t, fullSize> bytes{};
+  for (size_t i = 0; i < fieldCount; ++i) writeLittleEndian(record.*fields[i].member, &bytes[i * 4]);
+  return storage::writeFileAtomically(path, bytes);
+}
+
+storage::Status saveOptions(const Options& record) {
+  const std::string path = optionsSavePath();
+  if (path != configPath) {
+    if (storage::Status folder = storage::makeDirectories(storage::appConfigFolder()); !folder.ok()) return folder;
+  }
+  return saveOptions(record, path);
 }
 
 }  // namespace settings

@@ -1,8 +1,10 @@
 #pragma once
-// The player's seven settings and their file, data/config.dat: seven
+// The player's seven settings and their file, config.dat: seven
 // little-endian signed 32-bit integers in the order of the record.
 #include <cstdint>
 #include <string>
+
+#include "storage/status.h"
 
 namespace settings {
 
@@ -18,14 +20,24 @@ struct Options {
   bool operator==(const Options&) const = default;
 };
 
+// Beside the executable: kept there when the player may write data/ (a
+// portable copy, the build tree); else the defaults an installed copy ships.
 inline constexpr const char* configPath = "data/config.dat";
+// $XDG_CONFIG_HOME/minesweeper-orlendis/config.dat, for installed copies.
+std::string perUserConfigPath();
+// Where saves go: data/config.dat when data/ is writable, else the per-user file.
+std::string optionsSavePath();
+// Read at start-up: the file saves go to if it exists, else data/config.dat.
+std::string optionsLoadPath();
 
-extern Options options;       // the record every layer reads
-extern int32_t tilesMissing;  // set when data/tiles.bmp could not be loaded; never saved
-
-// Reads the file into the record; a missing file keeps the defaults.
-void loadOptions(const std::string& path = configPath);
-// Writes the record; returns false (and leaves the old file whole) on failure.
-bool saveOptions(const std::string& path = configPath);
+// Reads the file into `record`; a missing file, or one that is not a
+// regular file, keeps what the record holds.
+void loadOptions(Options& record, const std::string& path);
+void loadOptions(Options& record);  // from optionsLoadPath()
+// Writes the record; on failure the old file stays whole and the status
+// carries the reason.
+storage::Status saveOptions(const Options& record, const std::string& path);
+// To optionsSavePath(), creating the per-user folder when needed.
+storage::Status saveOptions(const Options& record);
 
 }  // namespace settings

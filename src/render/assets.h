@@ -2,29 +2,33 @@
 // The pictures and the font every frame is drawn from, loaded once at start-up.
 #include <array>
 #include <memory>
+#include <string>
 
 #include "platform/gfx/font.h"
 #include "platform/gfx/image.h"
 
 namespace render {
 
-inline constexpr int tileSize = 16;
 inline constexpr int tileFrames = 16;
 inline constexpr int digitSize = 24;
 inline constexpr int colourSheet = 0;
 inline constexpr int greySheet = 1;
 
-extern std::unique_ptr<gfx::Font> hudFont;
-extern std::array<gfx::Image, 2> tileSheets;  // 0: colour (may be empty), 1: grey
-extern std::array<gfx::Image, 4> textures;
-extern gfx::Image hudDigits;
+inline constexpr const char* colourTilesPath = "data/tiles.bmp";
+inline constexpr const char* greyModeWarningText =
+    "Warning - can't find data/tiles.bmp !\nGraphics set to grayscale mode.";
 
-// No texture lets anything under it show: a level background hides what was there.
-bool texturesOpaque();
+struct Assets {
+  std::unique_ptr<gfx::Font> hudFont;
+  std::array<gfx::Image, 2> tileSheets;  // colour (may be empty), grey
+  std::array<gfx::Image, 4> textures;
+  gfx::Image hudDigits;
+  bool texturesOpaque = false;  // no texture lets anything under it show
 
-// Grey mode is on when the option asks for it or when there is no colour sheet.
-bool greyMode();
-// The sheet overlays and uncovered cells come from.
-const gfx::Image& activeSheet();
+  // Font, grey sheet, textures and digits from the embedded files.
+  void load();
+  // The colour sheet; false, and no colour sheet, when it cannot be loaded.
+  bool loadColourTiles(const std::string& path = colourTilesPath);
+};
 
 }  // namespace render

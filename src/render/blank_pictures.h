@@ -7,15 +7,19 @@
 
 namespace render {
 
+struct DrawContext;
+
 inline constexpr int blankLevels = 50;
 
-extern std::array<gfx::Image, blankLevels> blankChunkImages;  // colour mode, by level
-extern gfx::Image greyBlankChunk;                             // grey mode, any level
+struct BlankPictures {
+  std::array<gfx::Image, blankLevels> blankChunkImages;  // colour mode, by level
+  gfx::Image greyBlankChunk;                             // grey mode, any level
+  bool opaque = false;                                   // every picture hides what is under it
 
-// Every prepared picture hides what is under it.
-bool blankPicturesOpaque();
-
-// The prepared picture for a blank area of `level` in the current mode.
-const gfx::Image& blankChunkPicture(int level);
+  // Draws every picture (the cell drawing's `prepare`).
+  void prepare(DrawContext& dc);
+  // The picture for a blank area of `level` in the given mode.
+  const gfx::Image& forLevel(int level, bool greyMode) const;
+};
 
 }  // namespace render

@@ -3,28 +3,27 @@
 #include <algorithm>
 #include <cstdint>
 
-#include "render/assets.h"
+#include "game/geometry.h"
 #include "render/level_background.h"
-#include "render/renderer.h"
 
 namespace render {
 
-game::cell blankCell;
-
 namespace {
 
-bool pressedLookSuppressed = false;
+using game::cellPixels;
 
 // Half-open ranges, in 64 bits so a mouse position far off the canvas cannot overflow.
 bool within(int64_t value, int64_t low, int64_t high) { return low <= value && value < high; }
 
-int pressedLook(int x, int y) {
-  if (pressedLookSuppressed) return 0;
+int pressedLook(const DrawContext& dc, int x, int y) {
+  if (dc.pressedLookOff) return 0;
+  const Pointer& pointer = dc.pointer;
   int selecting = 0;
   const int64_t mx = pointer.mouseX, my = pointer.mouseY;
-  if (pointer.leftDown) selecting = within(mx, x, int64_t{x} + 16) && within(my, y, int64_t{y} + 16);
+  if (pointer.leftDown) selecting = within(mx, x, int64_t{x} + cellPixels) && within(my, y, int64_t{y} + cellPixels);
   if ((pointer.rightDown && pointer.leftDown) || pointer.middleDown)
-    selecting = within(mx, int64_t{x} - 16, int64_t{x} + 32) && within(my, int64_t{y} - 16, int64_t{y} + 32);
+    selecting = within(mx, int64_t{x} - cellPixels, int64_t{x} + 2 * cellPixels) &&
+                within(my, int64_t{y} - cellPixels, int64_t{y} + 2 * cellPixels);
   return selecting;
 }
 
@@ -38,9 +37,9 @@ int coveredFrame(const game::cell& cell, int reveal) {
   return 0;
 }
 
-void drawUncovered(const game::cell& cell, int x, int y) {
-  gfx::Graphics& g = graphics();
-  const gfx::Image& sheet = activeSheet();
+void drawUncovered(const DrawContext& dc, const game::cell& cell, int x, int y) {
+  gfx::Graphics& g = dc.g;
+  const gfx::Image& sheet = dc.activeSheet();
   g.setBlend(gfx::Blend::Mask);
   g.drawImage(sheet, x, y, 7);
   g.drawImage(sheet, x, y, cell.mine ? 6 : 7 + std::clamp(cell.minearound, 0, 8));
@@ -48,42 +47,43 @@ void drawUncovered(const game::cell& cell, int x, int y) {
 
 // The covered base always comes from the grey sheet: opaque in grey mode,
 // multiplied into the ground in colour mode.
-void drawCovered(const game::cell& cell, int x, int y, int reveal) {
-  gfx::Graphics& g = graphics();
+void drawCovered(const DrawContext& dc, const game::cell& cell, int x, int y, int reveal) {
+  gfx::Graphics& g = dc.g;
+  const gfx::Image& greyTiles = dc.assets.tileSheets[greySheet];
   const int frame = coveredFrame(cell, reveal);
-  g.setBlend(greyMode() ? gfx::Blend::Mask : gfx::Blend::Shade);
+  g.setBlend(dc.greyMode() ? gfx::Blend::Mask : gfx::Blend::Shade);
   if (frame >= 2) {
-    g.drawImage(tileSheets[greySheet], x, y, 0);
+    g.drawImage(greyTiles, x, y, 0);
     g.setBlend(gfx::Blend::Mask);
-    g.drawImage(activeSheet(), x, y, frame);
+    g.drawImage(dc.activeSheet(), x, y, frame);
   } else {
-    g.drawImage(tileSheets[greySheet], x, y, frame);
+    g.drawImage(greyTiles, x, y, frame);
   }
 }
 
 }  // namespace
 
-PressedLookOff::PressedLookOff() : previous_(pressedLookSuppressed) { pressedLookSuppressed = true; }
-PressedLookOff::~PressedLookOff() { pressedLookSuppressed = previous_; }
-
-void draw(game::cell& cell, int x, int y, int reveal) {
-  cell.selecting = pressedLook(x, y);
+void draw(DrawContext& dc, game::cell& cell, int x, int y, int reveal) {
+  cell.selecting = pressedLook(dc, x, y);
   if (cell.uncovered)
-    drawUncovered(cell, x, y);
+    drawUncovered(dc, cell, x, y);
   else
-    drawCovered(cell, x, y, reveal);
+    drawCovered(dc, cell, x, y, reveal);
 }
 
-void drawblank(int x, int y, int w, int h, int level, int skipBackground) {
-  if (!skipBackground) drawLevelBackground(level, x, y, tileSize * w, tileSize * h);
+void drawblank(DrawContext& dc, int x, int y, int w, int h, int level, int skipBackground) {
+  if (!skipBackground) drawLevelBackground(dc, level, x, y, cellPixels * w, cellPixels * h);
+  // The stand-in for every cell of the blank surroundings: covered, unmarked, no mine.
+  game::cell blank;
   for (int r = 0; r < h; ++r)
-    for (int c = 0; c < w; ++c) draw(blankCell, x + tileSize * c, y + tileSize * r, 0);
+    for (int c = 0; c < w; ++c) draw(dc, blank, x + cellPixels * c, y + cellPixels * r, 0);
 }
 
-int shouldupdate(int x, int y) {
+int shouldupdate(const DrawContext& dc, int x, int y) {
+  const Pointer& pointer = dc.pointer;
   if (!pointer.leftDown && !pointer.rightDown && !pointer.middleDown) return 0;
   const int64_t mx = pointer.mouseX, my = pointer.mouseY;
-  return x <= mx + 80 && mx - 80 < int64_t{x} + 16 && y <= my + 80 && my - 80 < int64_t{y} + 16;
+  return x <= mx + 80 && mx - 80 < int64_t{x} + cellPixels && y <= my + 80 && my - 80 < int64_t{y} + cellPixels;
 }
 
 }  // namespace render

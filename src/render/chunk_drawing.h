@@ -1,20 +1,23 @@
 #pragma once
 // One chunk on the canvas, from its cached picture or cell by cell.
-#include "game/minesweeper.h"
+#include "game/minesweeperindex.h"
+#include "render/draw_context.h"
 
 namespace render {
 
-// Draws the game whose origin chunk this is, in the way its mode needs.
-void render(game::minesweeper& chunk, int ox, int oy);
 // Draws the chunk at (x, y); direct = 1 draws it live even when a picture exists.
-void draw(game::minesweeper& chunk, int x, int y, int reveal, int direct);
+void draw(DrawContext& dc, game::minesweeper& chunk, int x, int y, int reveal, int direct);
 // The same, drawing at most the top-left shownWidth x shownHeight pixels of
 // the picture: the rest is known to be covered by what is drawn later.
-void drawShown(game::minesweeper& chunk, int x, int y, int reveal, int direct, int shownWidth, int shownHeight);
-// Redraws the chunk's picture when it is stale.
-void doimageupdate(game::minesweeper& chunk, int reveal);
+void drawShown(DrawContext& dc, game::minesweeper& chunk, int x, int y, int reveal, int direct, int shownWidth,
+               int shownHeight);
+// With caching on, gives the chunk its picture if it has none and redraws it
+// when it is stale; with caching off, the chunk has nothing to redraw.
+void doimageupdate(DrawContext& dc, game::minesweeper& chunk, int reveal);
 
+// The ground level shared by every chunk and blank area of a classic board.
+int classicBackgroundLevel(const DrawContext& dc, const game::minesweeperindex& game);
 // The ground level of a chunk: classic boards share one level.
-int chunkBackgroundLevel(const game::minesweeper& chunk);
+int chunkBackgroundLevel(const DrawContext& dc, const game::minesweeper& chunk);
 
 }  // namespace render

@@ -1,53 +1,64 @@
 #include "render/chunk_picture.h"
 
-#include <memory>
+#include <algorithm>
 
-#include "game/services.h"
-#include "render/board_drawing.h"
+#include "game/geometry.h"
 #include "render/opacity.h"
-#include "render/renderer.h"
 
 namespace render {
 
-namespace {
-constexpr int cellPixels = 16;
-int translucentPictures = 0;
-}  // namespace
+ChunkPictureCache::ChunkPictureCache(std::size_t budget) : budget_(std::max<std::size_t>(budget, 1)) {}
 
-ChunkPicture::ChunkPicture(int width, int height) : picture(width, height, 1) { ++translucentPictures; }
-
-ChunkPicture::~ChunkPicture() {
-  if (!opaque_) --translucentPictures;
+ChunkPicture* ChunkPictureCache::find(const game::minesweeper& chunk) {
+  // A chunk made after its slot was given to another one holds a stale slot
+  // number or 0, so the owner check sorts it out.
+  const std::size_t slot = chunk.picture - std::size_t{1};
+  if (chunk.picture == 0 || slot >= slots_.size() || slots_[slot].chunk != &chunk) return nullptr;
+  return &slots_[slot];
 }
 
-void ChunkPicture::redrawn() {
-  const bool nowOpaque = isOpaque(picture);
-  if (nowOpaque != opaque_) translucentPictures += nowOpaque ? -1 : 1;
-  opaque_ = nowOpaque;
+ChunkPicture& ChunkPictureCache::obtain(game::minesweeper& chunk, bool& made) {
+  made = false;
+  if (ChunkPicture* held = find(chunk)) {
+    held->lastDrawn = frame_;
+    return *held;
+  }
+  made = true;
+  std::size_t slot = slots_.size();
+  if (slot < budget_) {
+    slots_.emplace_back();
+    ++translucent_;  // empty until its first redraw
+  } else {
+    slot = leastRecentlyDrawn();
+    if (slots_[slot].opaque) ++translucent_;
+  }
+  ChunkPicture& taken = slots_[slot];
+  const int w = game::cellPixels * chunk.width, h = game::cellPixels * chunk.height;
+  // A taken-over picture of the same size is kept: it is cleared when drawn.
+  if (taken.picture.width() != w || taken.picture.height() != h) taken.picture = gfx::Image(w, h, 1);
+  taken.opaque = false;
+  taken.chunk = &chunk;
+  taken.lastDrawn = frame_;
+  chunk.picture = static_cast<uint32_t>(slot + 1);
+  return taken;
 }
 
-int translucentChunkPictures() { return translucentPictures; }
-
-ChunkPicture* cachedPicture(game::minesweeper& chunk) { return dynamic_cast<ChunkPicture*>(chunk.image.get()); }
-
-gfx::Image* pictureOf(game::minesweeper& chunk) {
-  ChunkPicture* cached = cachedPicture(chunk);
-  return cached ? &cached->picture : nullptr;
+void ChunkPictureCache::redrawn(ChunkPicture& picture) {
+  const bool nowOpaque = isOpaque(picture.picture);
+  if (nowOpaque != picture.opaque) translucent_ += nowOpaque ? -1 : 1;
+  picture.opaque = nowOpaque;
 }
 
-ChunkPicture& createPicture(game::minesweeper& chunk) {
-  auto cached = std::make_unique<ChunkPicture>(cellPixels * chunk.width, cellPixels * chunk.height);
-  ChunkPicture& made = *cached;
-  chunk.image = std::move(cached);
-  return made;
+void ChunkPictureCache::releaseAll() {
+  std::vector<ChunkPicture>().swap(slots_);
+  translucent_ = 0;
 }
 
-void installChunkPictures() {
-  game::Services& services = game::services();
-  services.makeChunkImage = [](int32_t w, int32_t h) -> std::unique_ptr<game::chunkimage> {
-    return std::make_unique<ChunkPicture>(w, h);
-  };
-  services.refreshChunkImages = [](game::minesweeperindex& game) { doimageupdate(game, 0); };
+std::size_t ChunkPictureCache::leastRecentlyDrawn() const {
+  const auto oldest = std::min_element(slots_.begin(), slots_.end(), [](const ChunkPicture& a, const ChunkPicture& b) {
+    return a.lastDrawn < b.lastDrawn;
+  });
+  return static_cast<std::size_t>(oldest - slots_.begin());
 }
 
 }  // namespace render

@@ -1,9 +1,7 @@
 #include "render/coverage.h"
 
-#include "render/assets.h"
 #include "render/blank_pictures.h"
 #include "render/chunk_picture.h"
-#include "render/renderer.h"
 
 namespace render {
 
@@ -24,12 +22,12 @@ bool everyBoardChunkExists(const game::minesweeperindex& game) {
 // pictures and blank areas are opaque when every picture is. The chunk grid
 // of draw() reaches every canvas pixel; the wrap-around copies do when the
 // board is whole.
-bool boardCoversCanvas(const game::minesweeperindex& game) {
+bool boardCoversCanvas(const DrawContext& dc, const game::minesweeperindex& game) {
   // Clearing reaches the whole canvas, drawing only the viewport.
-  const gfx::Graphics& g = graphics();
+  const gfx::Graphics& g = dc.g;
   const gfx::Rect viewport = g.viewport();
   if (viewport.x != 0 || viewport.y != 0 || viewport.w != g.width() || viewport.h != g.height()) return false;
-  if (!texturesOpaque() || !blankPicturesOpaque() || translucentChunkPictures() != 0) return false;
+  if (!dc.assets.texturesOpaque || !dc.blanks.opaque || dc.pictures.translucent() != 0) return false;
   if (!game.origin || game.origin->index != &game || game.width <= 0 || game.height <= 0) return false;
   if (game.gamemode == game::modeClassicWrap) return everyBoardChunkExists(game);
   return true;

@@ -1,7 +1,6 @@
 #include "render/frame.h"
 
-#include "render/board_drawing.h"
-#include "render/renderer.h"
+#include "render/board_geometry.h"
 
 namespace render {
 
@@ -14,13 +13,12 @@ void verticalLine(gfx::Graphics& g, int x, int y0, int y1) { g.drawVerticalLine(
 
 }  // namespace
 
-void drawframe(const game::minesweeperindex& game, int ox, int oy) {
+void drawframe(gfx::Graphics& g, const game::minesweeperindex& game, int ox, int oy) {
   if (!game.classic()) return;
-  gfx::Graphics& g = graphics();
   g.setColor(255, 255, 255);
   g.setBlend(gfx::Blend::Alpha);
   int left = screenOrigin(ox) - 1, top = screenOrigin(oy) - 1;
-  int right = screenOrigin(ox) + 16 * game.totalwidth, bottom = screenOrigin(oy) + 16 * game.totalheight;
+  int right = screenOrigin(ox) + cellPixels * game.totalwidth, bottom = screenOrigin(oy) + cellPixels * game.totalheight;
   // The four sides share no pixel, so no corner is blended twice.
   for (int ring = 0; ring < frameRings; ++ring) {
     g.setAlpha(static_cast<float>(1.0 - ring / 10.0));

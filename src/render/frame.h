@@ -1,11 +1,12 @@
 #pragma once
 // The white border, fading outwards, that marks the edge of a classic board.
 #include "game/minesweeperindex.h"
+#include "platform/gfx/graphics.h"
 
 namespace render {
 
 inline constexpr int frameRings = 10;
 
-void drawframe(const game::minesweeperindex& game, int ox, int oy);
+void drawframe(gfx::Graphics& g, const game::minesweeperindex& game, int ox, int oy);
 
 }  // namespace render

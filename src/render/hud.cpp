@@ -2,11 +2,7 @@
 
 #include <cstdint>
 
-#include "game/services.h"
-#include "options/options.h"
-#include "render/assets.h"
 #include "render/hud_picture.h"
-#include "render/renderer.h"
 #include "render/time_format.h"
 
 namespace render {
@@ -20,13 +16,14 @@ std::string lastFourDigits(int64_t value) {
   return padded.substr(padded.size() - 4);
 }
 
-void drawLabel(const std::string& label, int x, int y, int align) {
+void drawLabel(const DrawContext& dc, const std::string& label, int x, int y, int align) {
+  const gfx::Font* hudFont = dc.assets.hudFont.get();
   if (label.empty() || !hudFont) return;
-  gfx::Graphics& g = graphics();
+  gfx::Graphics& g = dc.g;
   int r = 0, gr = 0, b = 0;
   g.getColor(r, gr, b);
   g.setColor(r / 2, gr / 2, b / 2);
-  g.setFont(hudFont.get());
+  g.setFont(hudFont);
   const int off = hudFont->textWidth(label) * align / digitSlot;
   g.drawText(label, x - off + 1, y - 21);
   g.setColor(r, gr, b);
@@ -35,24 +32,24 @@ void drawLabel(const std::string& label, int x, int y, int align) {
 
 int64_t elapsedSeconds(const game::minesweeperindex& game) {
   if (game.gameover == 1) return (game.endtime - game.starttime) / 1000;
-  if (game.go == 1) return (game::millisecs() - game.starttime) / 1000;
+  if (game.go == 1) return (game.millisecs() - game.starttime) / 1000;
   return 0;
 }
 
-void drawClassicHud(const game::minesweeperindex& game, int W, int H) {
-  if (settings::options.hideTimerHud == 0 || game.gameover != 0) {
+void drawClassicHud(DrawContext& dc, const game::minesweeperindex& game, int W, int H) {
+  if (dc.options.hideTimerHud == 0 || game.gameover != 0) {
     const std::string label = game.gameover != 0 && game.win != 0
                                   ? "TIME: " + formatTime(static_cast<int32_t>(game.endtime - game.starttime))
                                   : "TIMER";
-    drawHudNumber(lastFourDigits(elapsedSeconds(game)), W - hudMargin, H - hudDigitsRise, label, digitSlot);
+    drawHudNumber(dc, lastFourDigits(elapsedSeconds(game)), W - hudMargin, H - hudDigitsRise, label, digitSlot);
   }
   const int64_t remaining = int64_t{game.totalmines} - game.minesplaced;
-  drawHudNumber(lastFourDigits(remaining), hudMargin, H - hudDigitsRise, "MINES", 0);
+  drawHudNumber(dc, lastFourDigits(remaining), hudMargin, H - hudDigitsRise, "MINES", 0);
 }
 
-void drawInfiniteHud(const game::minesweeperindex& game, int W, int H) {
-  drawHudNumber(std::to_string(game.scoredisplay), W - hudMargin, H - hudDigitsRise, "SCORE", digitSlot);
-  drawHudNumber(std::to_string(game.uncoveredlevel), hudMargin, H - hudDigitsRise, "LEVEL", 0);
+void drawInfiniteHud(DrawContext& dc, const game::minesweeperindex& game, int W, int H) {
+  drawHudNumber(dc, std::to_string(game.scoredisplay), W - hudMargin, H - hudDigitsRise, "SCORE", digitSlot);
+  drawHudNumber(dc, std::to_string(game.uncoveredlevel), hudMargin, H - hudDigitsRise, "LEVEL", 0);
 }
 
 // About a fiftieth of the gap per frame plus one point, never past the score.
@@ -62,34 +59,36 @@ void countScoreUp(game::minesweeperindex& game) {
   game.scoredisplay = static_cast<int32_t>(game.scoredisplay + gap / 50 + 1);
 }
 
-void drawHudNumberDirect(const std::string& digits, int x, int y, const std::string& label, int align) {
-  drawLabel(label, x, y, align);
+void drawHudNumberDirect(const DrawContext& dc, const std::string& digits, int x, int y, const std::string& label,
+                         int align) {
+  drawLabel(dc, label, x, y, align);
   const int start = x - static_cast<int>(digits.size()) * align;
-  gfx::Graphics& g = graphics();
+  gfx::Graphics& g = dc.g;
   for (std::size_t i = 0; i < digits.size(); ++i) {
     const char ch = digits[i];
-    if (ch >= '0' && ch <= '9') g.drawImage(hudDigits, start + digitSlot * static_cast<int>(i), y, ch - '0');
+    if (ch >= '0' && ch <= '9') g.drawImage(dc.assets.hudDigits, start + digitSlot * static_cast<int>(i), y, ch - '0');
   }
 }
 
 }  // namespace
 
-void drawHudNumber(const std::string& digits, int x, int y, const std::string& label, int align) {
-  drawHudBlock(digits, label, align, x, y, [&](int ax, int ay) { drawHudNumberDirect(digits, ax, ay, label, align); });
+void drawHudNumber(DrawContext& dc, const std::string& digits, int x, int y, const std::string& label, int align) {
+  dc.hud.drawBlock(dc.g, dc.assets.hudFont.get(), digits, label, align, x, y,
+                   [&](int ax, int ay) { drawHudNumberDirect(dc, digits, ax, ay, label, align); });
 }
 
-void drawinterface(game::minesweeperindex& game) {
-  gfx::Graphics& g = graphics();
+void drawinterface(DrawContext& dc, game::minesweeperindex& game) {
+  gfx::Graphics& g = dc.g;
   g.setBlend(gfx::Blend::Mask);
-  if (greyMode())
+  if (dc.greyMode())
     g.setColor(255, 255, 255);
   else
     g.setColor(128, 255, 255);
   const int W = g.width(), H = g.height();
   if (game.classic())
-    drawClassicHud(game, W, H);
+    drawClassicHud(dc, game, W, H);
   else
-    drawInfiniteHud(game, W, H);
+    drawInfiniteHud(dc, game, W, H);
   countScoreUp(game);
 }
 

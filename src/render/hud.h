@@ -4,6 +4,7 @@
 #include <string>
 
 #include "game/minesweeperindex.h"
+#include "render/draw_context.h"
 
 namespace render {
 
@@ -13,8 +14,8 @@ inline constexpr int hudLabelRise = 22;   // label's top above the digits' top
 
 // Draws the digits of `digits` (other characters leave their slot empty) with
 // `label` over them; align 0 starts the block at x, align 24 ends it there.
-void drawHudNumber(const std::string& digits, int x, int y, const std::string& label, int align);
+void drawHudNumber(DrawContext& dc, const std::string& digits, int x, int y, const std::string& label, int align);
 // The whole HUD; also moves the shown score one step towards the real one.
-void drawinterface(game::minesweeperindex& game);
+void drawinterface(DrawContext& dc, game::minesweeperindex& game);
 
 }  // namespace render

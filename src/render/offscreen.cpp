@@ -1,12 +1,10 @@
 #include "render/offscreen.h"
 
-#include "render/renderer.h"
 
 namespace render {
 
-void drawOffscreen(gfx::Image& picture, const std::function<void()>& paint) {
+void drawOffscreen(gfx::Graphics& g, gfx::Image& picture, const std::function<void()>& paint) {
   if (picture.empty()) return;
-  gfx::Graphics& g = graphics();
   const gfx::Rect viewport = g.viewport();
   g.setTarget(picture, 0);
   g.cls();

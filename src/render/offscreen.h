@@ -3,6 +3,7 @@
 // grabbing it back: the same pixels, without touching the back buffer.
 #include <functional>
 
+#include "platform/gfx/graphics.h"
 #include "platform/gfx/image.h"
 
 namespace render {
@@ -10,6 +11,6 @@ namespace render {
 // Runs `paint` with frame 0 of `picture` as the target, which starts cleared
 // to black like the back buffer, then masks pure black as a grab would.
 // Drawing positions are relative to the picture's top-left.
-void drawOffscreen(gfx::Image& picture, const std::function<void()>& paint);
+void drawOffscreen(gfx::Graphics& g, gfx::Image& picture, const std::function<void()>& paint);
 
 }  // namespace render

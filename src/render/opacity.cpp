@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "platform/gfx/pixel.h"
-#include "render/renderer.h"
 
 namespace render {
 
@@ -14,8 +13,7 @@ bool isOpaque(const gfx::Image& image) {
   return std::all_of(pixels, pixels + count, [](gfx::Pixel p) { return gfx::alphaOf(p) == 255; });
 }
 
-void drawPicture(const gfx::Image& picture, bool opaque, int x, int y, int w, int h) {
-  gfx::Graphics& g = graphics();
+void drawPicture(gfx::Graphics& g, const gfx::Image& picture, bool opaque, int x, int y, int w, int h) {
   g.setColor(255, 255, 255);
   g.setBlend(gfx::Blend::Mask);
   w = std::min(w, picture.width());

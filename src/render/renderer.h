@@ -1,50 +1,63 @@
 #pragma once
-// The renderer's module state and entry points, as start-up and the main
-// loop use them. Everything draws into the canvas's graphics, which stay the
-// current target for the whole run.
+// The renderer: it owns the drawing target, the assets, the prepared blank
+// pictures, the chunk pictures and the HUD pictures, and draws a frame from
+// what it is given (the game, the view, the pointer, the options).
 //
-// Start-up order: registerEmbeddedFiles(), setGraphics(canvas graphics),
-// loadAssets(), settings::loadOptions(), loadColourTiles(), installChunkPictures()
-// (before the first game is created, so its chunks get pictures at once),
-// prepare(); then renderFrame() once per pass.
-#include <cstdint>
+// Start-up order: registerEmbeddedFiles(), loadAssets(), loadColourTiles(),
+// prepare(); then drawFrame() once per pass.
 #include <string>
 
 #include "game/minesweeperindex.h"
+#include "game/services.h"
+#include "options/options.h"
 #include "platform/gfx/graphics.h"
+#include "render/assets.h"
+#include "render/blank_pictures.h"
+#include "render/chunk_picture.h"
+#include "render/draw_context.h"
+#include "render/frame_input.h"
+#include "render/hud_picture.h"
 
 namespace render {
 
-// Mouse state kept by the shell's input handling; cell drawing reads it for
-// the pressed look.
-struct Pointer {
-  int32_t mouseX = 0, mouseY = 0;  // canvas pixels of the last mouse move
-  int32_t leftDown = 0, rightDown = 0, middleDown = 0;
+class Renderer {
+ public:
+  Renderer(int width, int height);
+  Renderer(const Renderer&) = delete;
+  Renderer& operator=(const Renderer&) = delete;
+
+  // Font, grey sheet, textures and digits from the embedded files.
+  void loadAssets();
+  // The colour sheet; false when it cannot be loaded, and grey mode is then forced.
+  bool loadColourTiles(const std::string& path = colourTilesPath);
+  // The prepared pictures of untouched chunks (the cell drawing's `prepare`).
+  void prepare();
+
+  // One whole frame of board, tint and HUD in the back buffer; the shell
+  // presents it. Chunk pictures in view that are missing or stale are drawn
+  // on the way, reporting to `progress` when there is one.
+  void drawFrame(game::minesweeperindex& game, const View& view, const Pointer& pointer,
+                 const settings::Options& options, game::Progress* progress = nullptr);
+  // Forgets every chunk picture, as when a game is dismantled.
+  void releaseChunkPictures() { pictures_.releaseAll(); }
+
+  gfx::Graphics& graphics() { return graphics_; }
+  const Assets& assets() const { return assets_; }
+  const BlankPictures& blankPictures() const { return blanks_; }
+  ChunkPictureCache& chunkPictures() { return pictures_; }
+  // What the drawing functions draw with, for drawing parts of a frame, on
+  // the renderer's own target or on another one.
+  DrawContext context(const settings::Options& options, const Pointer& pointer = {},
+                      game::Progress* progress = nullptr);
+  DrawContext context(gfx::Graphics& target, const settings::Options& options, const Pointer& pointer = {},
+                      game::Progress* progress = nullptr);
+
+ private:
+  gfx::Graphics graphics_;
+  Assets assets_;
+  BlankPictures blanks_;
+  ChunkPictureCache pictures_;
+  HudPictures hud_;
 };
-extern Pointer pointer;
-
-// The view offset in board pixels, changed by scrolling and re-centring.
-struct View {
-  double scrollX = 0, scrollY = 0;
-};
-extern View view;
-
-inline constexpr const char* colourTilesPath = "data/tiles.bmp";
-inline constexpr const char* greyModeWarningText =
-    "Warning - can't find data/tiles.bmp !\nGraphics set to grayscale mode.";
-
-void setGraphics(gfx::Graphics* graphics);
-gfx::Graphics& graphics();
-
-// Font, grey sheet, textures and digits from the embedded files.
-void loadAssets();
-// The colour sheet; when it cannot be loaded, forces grey mode and sets tilesMissing.
-void loadColourTiles(const std::string& path = colourTilesPath);
-// Gives the model its chunk-picture factory and refresh.
-void installChunkPictures();
-// The prepared pictures of untouched chunks (the cell drawing's `prepare`).
-void prepare();
-// One whole frame of board, tint and HUD in the back buffer; the shell presents it.
-void renderFrame(game::minesweeperindex& game);
 
 }  // namespace render

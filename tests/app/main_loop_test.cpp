@@ -52,14 +52,14 @@ TEST_F(ClassicBoardTest, TheReleasePointDecidesTheCell) {
 
 TEST_F(ClassicBoardTest, NothingReachesTheGameWhileAnotherGadgetHasTheFocus) {
   fake.activateGadget(app->optionsDialog().okButton());
-  const double scrollXBefore = render::view.scrollX;
+  const double scrollXBefore = view().scrollX;
   const uint32_t lastScroll = app->state().lastScrollTime;
   emit(gui::KeyDown, gui::KeyRight);
   click(gui::ButtonLeft);
   passes(5);
   fake.now += 500;
   passes();
-  EXPECT_EQ(render::view.scrollX, scrollXBefore);
+  EXPECT_EQ(view().scrollX, scrollXBefore);
   EXPECT_EQ(classicCell(4, 4).uncovered, 0);
 
   fake.activateGadget(app->boardCanvas());
@@ -67,7 +67,7 @@ TEST_F(ClassicBoardTest, NothingReachesTheGameWhileAnotherGadgetHasTheFocus) {
   passes();
   EXPECT_EQ(classicCell(4, 4).uncovered, 0) << "a release dropped while unfocused stays dropped";
   const double whole = 2.0 * (focusedAt - lastScroll) / 13.333333015441895;
-  EXPECT_NEAR(render::view.scrollX - scrollXBefore, whole, 1e-9);
+  EXPECT_NEAR(view().scrollX - scrollXBefore, whole, 1e-9);
 }
 
 TEST_F(ClassicBoardTest, FocusOnTheMainWindowIsHandedToTheCanvas) {
@@ -82,12 +82,12 @@ TEST_F(ClassicBoardTest, GameOverStopsClicksButNotScrolling) {
   app->currentGame().gameover = 1;
   click(gui::ButtonLeft);
   emit(gui::KeyDown, gui::KeyRight);
-  const double scrollXBefore = render::view.scrollX;
+  const double scrollXBefore = view().scrollX;
   passes(3);
   fake.now += 100;
   passes();
   EXPECT_EQ(classicCell(4, 4).uncovered, 0);
-  EXPECT_GT(render::view.scrollX, scrollXBefore);
+  EXPECT_GT(view().scrollX, scrollXBefore);
 }
 
 TEST_F(ShellTest, APaintEventIsDrawnOnceByTheHookAndNotByItsPass) {

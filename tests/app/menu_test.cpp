@@ -104,11 +104,11 @@ TEST_F(MenuTest, StartNewGameAfterExpertGivesThirtyByFifteenWithNinetyNineMines)
 
 TEST_F(MenuTest, ReCenterPutsTheViewBack) {
   choose(app::TagClassicBeginner);
-  render::view.scrollX = 1234.5;
-  render::view.scrollY = -77;
+  view().scrollX = 1234.5;
+  view().scrollY = -77;
   choose(app::TagRecentre);
-  EXPECT_EQ(render::view.scrollX, -175);
-  EXPECT_EQ(render::view.scrollY, -89);
+  EXPECT_EQ(view().scrollX, -175);
+  EXPECT_EQ(view().scrollY, -89);
 }
 
 TEST_F(MenuTest, OptionsOnlyShowsTheOptionsWindow) {

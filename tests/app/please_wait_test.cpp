@@ -40,7 +40,6 @@ TEST(PleaseWaitWindow, ShowsProgressAndRedrawsAtOnce) {
 
 TEST_F(ShellTest, ALongOperationShowsThePleaseWaitWindowAfterASecond) {
   const gui::GadgetId window = app->pleaseWaitWindow().window();
-  EXPECT_EQ(game::services().progress, &app->pleaseWaitWindow());
   passes();  // sets the deadline a second ahead
   fake.tickPerRead = 20;
   app->startClassicGame(200, 200, 100, 0);

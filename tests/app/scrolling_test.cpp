@@ -13,56 +13,57 @@ namespace {
 
 class ScrollTest : public ::testing::Test {
  protected:
-  void SetUp() override { resetProgramState(); }
-  void TearDown() override { resetProgramState(); }
   void hold(std::initializer_list<int> keys) {
     for (const int key : keys) app::recordEvent(input, gui::Event{gui::KeyDown, 0, key, 0, 0, 0});
   }
   void expectMoved(double dx, double dy) {
-    EXPECT_NEAR(render::view.scrollX, dx, 1e-3);
-    EXPECT_NEAR(render::view.scrollY, dy, 1e-3);
+    EXPECT_NEAR(view.scrollX, dx, 1e-3);
+    EXPECT_NEAR(view.scrollY, dy, 1e-3);
   }
+  void scroll(double elapsedMs) { app::scrollView(view, input, options, elapsedMs); }
   app::InputState input;
+  render::View view;
+  settings::Options options;
 };
 
 TEST_F(ScrollTest, OneSecondOfRightMovesByTheSpeedOfTheOption) {
   const std::pair<int32_t, double> speeds[] = {{0, 150}, {1, 300}, {2, 600}, {3, 1200}};
   for (const auto& [speed, pixels] : speeds) {
-    settings::options.scrollSpeed = speed;
-    render::view = {};
+    options.scrollSpeed = speed;
+    view = {};
     hold({gui::KeyRight});
-    app::scrollView(input, 1000);
-    EXPECT_NEAR(render::view.scrollX, pixels, 1e-3) << "speed " << speed;
-    EXPECT_EQ(render::view.scrollY, 0);
+    scroll(1000);
+    EXPECT_NEAR(view.scrollX, pixels, 1e-3) << "speed " << speed;
+    EXPECT_EQ(view.scrollY, 0);
   }
 }
 
 TEST_F(ScrollTest, UnknownSpeedsScrollAtNormalSpeed) {
   for (const int32_t speed : {-1, 4, std::numeric_limits<int32_t>::max(), std::numeric_limits<int32_t>::min()}) {
-    settings::options.scrollSpeed = speed;
-    render::view = {};
+    options.scrollSpeed = speed;
+    view = {};
     hold({gui::KeyArrowDown});
-    app::scrollView(input, 1000);
-    EXPECT_NEAR(render::view.scrollY, 150, 1e-3) << speed;
+    scroll(1000);
+    EXPECT_NEAR(view.scrollY, 150, 1e-3) << speed;
   }
 }
 
 TEST_F(ScrollTest, OppositeKeysCancel) {
   hold({gui::KeyArrowUp, gui::KeyArrowDown, gui::KeyLeft, gui::KeyRight});
-  app::scrollView(input, 1000);
+  scroll(1000);
   expectMoved(0, 0);
 }
 
 TEST_F(ScrollTest, PerpendicularKeysMoveDiagonally) {
   hold({gui::KeyArrowUp, gui::KeyLeft});
-  app::scrollView(input, 1000);
+  scroll(1000);
   expectMoved(-150, -150);
 }
 
 TEST_F(ScrollTest, TheStepKeepsItsFraction) {
   hold({gui::KeyRight});
-  app::scrollView(input, 1);
-  EXPECT_NEAR(render::view.scrollX, 0.15, 1e-6);
+  scroll(1);
+  EXPECT_NEAR(view.scrollX, 0.15, 1e-6);
 }
 
 struct LetterCase {
@@ -75,9 +76,9 @@ class LetterLayoutTest : public ScrollTest, public ::testing::WithParamInterface
 
 TEST_P(LetterLayoutTest, LettersScrollByTheChosenLayout) {
   const LetterCase& c = GetParam();
-  settings::options.rdfgKeys = c.layout;
+  options.rdfgKeys = c.layout;
   hold({c.key});
-  app::scrollView(input, 1000);
+  scroll(1000);
   expectMoved(c.dx, c.dy);
 }
 
@@ -98,32 +99,32 @@ TEST_F(ScrollTest, TheBoardPointTruncatesTowardZero) {
     int32_t want;
   } cases[] = {{0, -0.5, 0}, {0, -1.5, -1}, {10, 5.9, 15}, {0, -16.25, -16}};
   for (const auto& c : cases) {
-    render::pointer.mouseX = c.mouse;
-    render::view.scrollX = c.scroll;
-    EXPECT_EQ(app::boardPointUnderMouse().x, c.want) << c.scroll;
+    input.pointer.mouseX = c.mouse;
+    view.scrollX = c.scroll;
+    EXPECT_EQ(app::boardPointUnderMouse(input, view).x, c.want) << c.scroll;
   }
 }
 
 TEST_F(ScrollTest, TheBoardPointOfAFarAwayViewStaysInRange) {
-  render::view.scrollX = 1e300;
-  render::view.scrollY = -1e300;
-  EXPECT_EQ(app::boardPointUnderMouse().x, std::numeric_limits<int32_t>::max());
-  EXPECT_EQ(app::boardPointUnderMouse().y, std::numeric_limits<int32_t>::min());
+  view.scrollX = 1e300;
+  view.scrollY = -1e300;
+  EXPECT_EQ(app::boardPointUnderMouse(input, view).x, std::numeric_limits<int32_t>::max());
+  EXPECT_EQ(app::boardPointUnderMouse(input, view).y, std::numeric_limits<int32_t>::min());
 }
 
 TEST_F(ShellTest, HoldingRightForOneSecondThroughTheLoopMovesByOneHundredFifty) {
   emit(gui::KeyDown, gui::KeyRight);
   passes();  // takes the key; this pass scrolled before it
-  const double start = render::view.scrollX;
+  const double start = view().scrollX;
   fake.now = app->state().lastScrollTime + 1000;
   passes();
-  EXPECT_NEAR(render::view.scrollX - start, 150, 1e-3);
+  EXPECT_NEAR(view().scrollX - start, 150, 1e-3);
   emit(gui::KeyUp, gui::KeyRight);
   passes();
-  const double stopped = render::view.scrollX;
+  const double stopped = view().scrollX;
   fake.now += 1000;
   passes();
-  EXPECT_EQ(render::view.scrollX, stopped);
+  EXPECT_EQ(view().scrollX, stopped);
 }
 
 TEST_F(ShellTest, CentringAClassicBoardPutsItsMiddleAtTheCanvasMiddle) {
@@ -133,28 +134,28 @@ TEST_F(ShellTest, CentringAClassicBoardPutsItsMiddleAtTheCanvasMiddle) {
   } cases[] = {{9, 9, 10, -175, -89}, {30, 15, 99, -7, -41}, {200, 7, 0, 1353, -105}};
   for (const auto& c : cases) {
     app->startClassicGame(c.width, c.height, c.mines, 0);
-    EXPECT_EQ(render::view.scrollX, c.scrollX) << c.width;
-    EXPECT_EQ(render::view.scrollY, c.scrollY) << c.width;
+    EXPECT_EQ(view().scrollX, c.scrollX) << c.width;
+    EXPECT_EQ(view().scrollY, c.scrollY) << c.width;
   }
 }
 
 TEST_F(ShellTest, CentringAnInfiniteGameCentresItsOriginChunk) {
-  render::view = {};
+  view() = {};
   app->startInfiniteGame(0, 10);
-  EXPECT_EQ(render::view.scrollX, -207);
-  EXPECT_EQ(render::view.scrollY, -121);
+  EXPECT_EQ(view().scrollX, -207);
+  EXPECT_EQ(view().scrollY, -121);
 }
 
 TEST_F(ShellTest, TheFirstPaintShiftsTheViewAndLaterOnesDoNot) {
   app->startClassicGame(9, 9, 10, 0);
   emit(gui::GadgetPaint, 0, 0, 0, app->boardCanvas());
-  EXPECT_EQ(render::view.scrollX, -178);
-  EXPECT_EQ(render::view.scrollY, -115);
+  EXPECT_EQ(view().scrollX, -178);
+  EXPECT_EQ(view().scrollY, -115);
   passes();
   emit(gui::GadgetPaint, 0, 0, 0, app->boardCanvas());
   passes();
-  EXPECT_EQ(render::view.scrollX, -178);
-  EXPECT_EQ(render::view.scrollY, -115);
+  EXPECT_EQ(view().scrollX, -178);
+  EXPECT_EQ(view().scrollY, -115);
 }
 
 }  // namespace

@@ -3,19 +3,23 @@
 // defaults, and the shell started on the fake toolkit with a fixed clock.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <memory>
+#include <optional>
+#include <string>
 
 #include "app/game_app.h"
 #include "options/options.h"
-#include "render/renderer.h"
+#include "render/frame_input.h"
 #include "support/fake_gui.h"
 
 namespace apptest {
 
 namespace fs = std::filesystem;
 
-// Runs each test in its own directory, so nothing it writes outlives it.
+// Runs each test in its own directory, with a config home inside it, so
+// nothing it writes outlives it or reaches the player's own options.
 class WorkingDirectory {
  public:
   WorkingDirectory() : previous_(fs::current_path()) {
@@ -25,11 +29,15 @@ class WorkingDirectory {
     path_ = made;
     fs::create_directory(path_ / "data");
     fs::current_path(path_);
+    if (const char* old = std::getenv("XDG_CONFIG_HOME")) previousConfigHome_ = old;
+    ::setenv("XDG_CONFIG_HOME", (path_ / "config").c_str(), 1);
   }
   ~WorkingDirectory() {
     std::error_code ignored;
     fs::current_path(previous_, ignored);
     fs::remove_all(path_, ignored);
+    if (previousConfigHome_) ::setenv("XDG_CONFIG_HOME", previousConfigHome_->c_str(), 1);
+    else ::unsetenv("XDG_CONFIG_HOME");
   }
   WorkingDirectory(const WorkingDirectory&) = delete;
   WorkingDirectory& operator=(const WorkingDirectory&) = delete;
@@ -38,28 +46,26 @@ class WorkingDirectory {
     fs::copy_file(fs::path(MOS_TEST_DATA_DIR) / ".." / "data" / "tiles.bmp", path_ / "data" / "tiles.bmp");
   }
   bool configWritten() const { return fs::exists(path_ / "data" / "config.dat"); }
+  // Where the options go when data/ cannot take them.
+  fs::path configHome() const { return path_ / "config"; }
 
  private:
   fs::path previous_;
   fs::path path_;
+  std::optional<std::string> previousConfigHome_;
 };
-
-inline void resetProgramState() {
-  settings::options = settings::Options{};
-  settings::tilesMissing = 0;
-  render::view = render::View{};
-  render::pointer = render::Pointer{};
-}
 
 class ShellTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    resetProgramState();
     if (withColourTiles) directory.addColourTiles();
     app = std::make_unique<app::GameApp>(fake);
     app->startUp();
   }
   void TearDown() override { app.reset(); }
+
+  settings::Options& options() { return app->options(); }
+  render::View& view() { return app->view(); }
 
   // Passes that must all keep the loop going.
   void passes(int count = 1) {

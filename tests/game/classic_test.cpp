@@ -19,7 +19,7 @@ int32_t countCovered(minesweeperindex& game, bool safe) {
 TEST_F(Classic, FirstRevealIsSafeOpensAndCountsTheCellsLeft) {
   for (uint32_t clock = 1; clock <= 50; ++clock) {
     now = clock * 104729;
-    auto game = minesweeper::newgameclassic(9, 9, 10, 0);
+    auto game = minesweeper::newgameclassic(9, 9, 10, 0, services());
     EXPECT_EQ(game->totalcells, 81);
     game->getgrid(0, 0)->startgameclassic(4, 4);
     EXPECT_EQ(game->totalcells, 71);
@@ -28,7 +28,7 @@ TEST_F(Classic, FirstRevealIsSafeOpensAndCountsTheCellsLeft) {
     EXPECT_EQ(countCovered(*game, false), 10);
 
     now = clock * 104729;
-    auto played = minesweeper::newgameclassic(9, 9, 10, 0);
+    auto played = minesweeper::newgameclassic(9, 9, 10, 0, services());
     played->reveal(pixelOf(4), pixelOf(4));
     EXPECT_EQ(played->gameover, 0);
     EXPECT_EQ(cellAt(*played, 4, 4)->minearound, 0);
@@ -38,9 +38,7 @@ TEST_F(Classic, FirstRevealIsSafeOpensAndCountsTheCellsLeft) {
 }
 
 TEST_F(Classic, ABoardWithoutMinesIsOpenedByOneRevealAndWon) {
-  auto game = minesweeper::newgameclassic(17, 13, 0, 0);
-  int32_t refreshes = 0;
-  services().refreshChunkImages = [&](minesweeperindex&) { ++refreshes; };
+  auto game = minesweeper::newgameclassic(17, 13, 0, 0, services());
   game->reveal(pixelOf(16), pixelOf(12));
   EXPECT_EQ(game->totalcells, 0);
   EXPECT_EQ(game->gameover, 0);
@@ -50,7 +48,6 @@ TEST_F(Classic, ABoardWithoutMinesIsOpenedByOneRevealAndWon) {
   EXPECT_EQ(game->gameover, 1);
   EXPECT_EQ(game->win, 1);
   EXPECT_EQ(game->endtime - game->starttime, 5000u);
-  EXPECT_EQ(refreshes, 1);
   for (auto& chunk : game->gridlist) EXPECT_EQ(chunk->updated, 1);
 }
 
@@ -61,7 +58,7 @@ TEST_F(Classic, ABoardWithoutMinesIsOpenedByOneRevealAndWon) {
 TEST_F(Classic, TheFirstRevealProtectionDoesNotWrap) {
   for (uint32_t clock = 1; clock <= 20; ++clock) {
     now = clock * 7919;
-    auto game = minesweeper::newgameclassic(5, 5, 16, 1);
+    auto game = minesweeper::newgameclassic(5, 5, 16, 1, services());
     game->reveal(pixelOf(0), pixelOf(0));
     int32_t acrossTheEdges = 0;
     for (auto [x, y] : std::vector<std::pair<int32_t, int32_t>>{{4, 4}, {0, 4}, {1, 4}, {4, 0}, {4, 1}}) {
@@ -77,7 +74,7 @@ TEST_F(Classic, TheFirstRevealProtectionDoesNotWrap) {
 TEST_F(Classic, SixteenMinesOnFiveByFiveLeaveOnlyTheProtectedSquare) {
   for (uint32_t clock = 1; clock <= 20; ++clock) {
     now = clock;
-    auto game = minesweeper::newgameclassic(5, 5, 16, 0);
+    auto game = minesweeper::newgameclassic(5, 5, 16, 0, services());
     game->reveal(pixelOf(2), pixelOf(2));
     for (int32_t gy = 0; gy < 5; ++gy) {
       for (int32_t gx = 0; gx < 5; ++gx) {
@@ -93,7 +90,7 @@ TEST_F(Classic, SixteenMinesOnFiveByFiveLeaveOnlyTheProtectedSquare) {
 }
 
 TEST_F(Classic, ActionsBeforeTheFirstRevealAndOutsideTheBoardDoNothing) {
-  auto game = minesweeper::newgameclassic(9, 9, 10, 0);
+  auto game = minesweeper::newgameclassic(9, 9, 10, 0, services());
   game->mark(pixelOf(3), pixelOf(3));
   game->fastreveal(pixelOf(3), pixelOf(3));
   game->reveal(pixelOf(9), pixelOf(2));
@@ -115,10 +112,9 @@ TEST_F(Classic, MarksCycleThroughFlagAndQuestionMark) {
       {1, {{1, 0}, {0, 0}, {1, 0}, {0, 0}}},
   };
   for (const MarkCycleCase& c : cases) {
-    settings::options.noQuestionMarks = c.noQuestionMarks;
     auto game = riggedClassic(9, 9, {{0, 0}});
     for (const auto& state : c.states) {
-      game->mark(pixelOf(5), pixelOf(5));
+      game->mark(pixelOf(5), pixelOf(5), c.noQuestionMarks == 0);
       const cell& target = *cellAt(*game, 5, 5);
       EXPECT_EQ(target.marked, state[0]) << "noQuestionMarks " << c.noQuestionMarks;
       EXPECT_EQ(target.unknown, state[1]) << "noQuestionMarks " << c.noQuestionMarks;
@@ -131,8 +127,7 @@ TEST_F(Classic, AQuestionMarkLeftFromBeforeTheOptionGoesAtTheNextMark) {
   auto game = riggedClassic(9, 9, {{0, 0}});
   game->mark(pixelOf(5), pixelOf(5));
   game->mark(pixelOf(5), pixelOf(5));
-  settings::options.noQuestionMarks = 1;
-  game->mark(pixelOf(5), pixelOf(5));
+  game->mark(pixelOf(5), pixelOf(5), false);
   EXPECT_EQ(cellAt(*game, 5, 5)->unknown, 0);
   EXPECT_EQ(cellAt(*game, 5, 5)->marked, 0);
 }
@@ -211,8 +206,6 @@ TEST_F(Classic, ChordAcrossAChunkBorderMarksTheNeighbourChunk) {
 
 TEST_F(Classic, RevealingAMineLosesAndRedrawsEveryChunk) {
   auto game = riggedClassic(12, 12, {{7, 7}});
-  int32_t refreshes = 0;
-  services().refreshChunkImages = [&](minesweeperindex&) { ++refreshes; };
   game->reveal(pixelOf(0), pixelOf(11));
   for (auto& chunk : game->gridlist) chunk->updated = 0;
   now += 777;
@@ -221,7 +214,6 @@ TEST_F(Classic, RevealingAMineLosesAndRedrawsEveryChunk) {
   EXPECT_EQ(game->win, 0);
   EXPECT_EQ(game->endtime, now);
   EXPECT_EQ(cellAt(*game, 7, 7)->uncovered, 1);
-  EXPECT_EQ(refreshes, 1);
   for (auto& chunk : game->gridlist) EXPECT_EQ(chunk->updated, 1);
   game->totalcells = 0;  // even with nothing left to uncover, a lost game stays lost
   game->checkwin();
@@ -230,7 +222,7 @@ TEST_F(Classic, RevealingAMineLosesAndRedrawsEveryChunk) {
 
 TEST_F(Classic, WinningFlagsEveryMineAndClearsQuestionMarks) {
   now = 99;
-  auto game = minesweeper::newgameclassic(16, 16, 40, 0);
+  auto game = minesweeper::newgameclassic(16, 16, 40, 0, services());
   game->reveal(pixelOf(8), pixelOf(8));
   std::vector<std::pair<int32_t, int32_t>> mines;
   for (int32_t gy = 0; gy < 16; ++gy) {

@@ -40,7 +40,7 @@ TEST_F(ActionTargets, MarkReachesTheCellUnderThePixel) {
       {-1, 0, -1, 0, 4, 0}, {-1, -1, -1, -1, 4, 4}, {79, 80, 0, 1, 4, 0}, {80, 79, 1, 0, 0, 4}, {-8, 70, -1, 0, 4, 4},
   };
   for (const PixelCase& c : cases) {
-    auto game = minesweeper::newgame(5, 5, 100, modeInfinite);
+    auto game = minesweeper::newgame(5, 5, 100, modeInfinite, services());
     game->mark(c.bx, c.by);
     EXPECT_EQ(game->minesplaced, 1) << c.bx << "," << c.by;
     EXPECT_EQ(game->getgrid(c.chunkX, c.chunkY)->map[c.cellX][c.cellY].marked, 1) << c.bx << "," << c.by;
@@ -48,7 +48,7 @@ TEST_F(ActionTargets, MarkReachesTheCellUnderThePixel) {
 }
 
 TEST_F(ActionTargets, PositionsWithoutAChunkDoNothing) {
-  auto infinite = minesweeper::newgame(5, 5, 100, modeInfinite);
+  auto infinite = minesweeper::newgame(5, 5, 100, modeInfinite, services());
   const size_t chunks = infinite->gridlist.size();
   infinite->reveal(2 * 80 + 8, 8);
   infinite->mark(2 * 80 + 8, 8);
@@ -56,7 +56,7 @@ TEST_F(ActionTargets, PositionsWithoutAChunkDoNothing) {
   EXPECT_EQ(infinite->gridlist.size(), chunks);
   EXPECT_EQ(infinite->minesplaced, 0);
 
-  auto classic = minesweeper::newgameclassic(9, 9, 10, 0);
+  auto classic = minesweeper::newgameclassic(9, 9, 10, 0, services());
   for (auto [bx, by] : std::vector<std::pair<int32_t, int32_t>>{{-1, 0}, {0, -1}, {-1, -1}, {160, 8}, {8, 160}, {152, 8}, {8, 152}}) {
     classic->reveal(bx, by);
     EXPECT_EQ(classic->go, 0) << bx << "," << by;
@@ -74,7 +74,7 @@ TEST_F(ActionTargets, PresetBoardsHaveTheirChunksAndMinePercentage) {
       {5, 5, 0, 0, 0, 1, 1},   {200, 200, 9999, 1, 24, 40, 40},
   };
   for (const PresetCase& c : cases) {
-    auto game = minesweeper::newgameclassic(c.w, c.h, c.mines, c.wrap);
+    auto game = minesweeper::newgameclassic(c.w, c.h, c.mines, c.wrap, services());
     EXPECT_EQ(game->levelorigin, c.levelorigin) << c.w << "x" << c.h;
     EXPECT_EQ(game->gamemode, c.wrap ? modeClassicWrap : modeClassic);
     EXPECT_EQ(game->totalcells, c.w * c.h);
@@ -95,7 +95,7 @@ using ClassicLookups = GameTest;
 TEST_F(ClassicLookups, CellsBeyondANineByNineBoardExistButAreOutOfRangeAndSafe) {
   for (uint32_t clock = 1; clock <= 20; ++clock) {
     now = clock * 7919;
-    auto game = minesweeper::newgameclassic(9, 9, 64, 0);
+    auto game = minesweeper::newgameclassic(9, 9, 64, 0, services());
     game->reveal(pixelOf(4), pixelOf(4));
     for (int32_t i = 0; i < 10; ++i) {
       EXPECT_EQ(cellAt(*game, 9, i)->mine, 0);
@@ -108,7 +108,7 @@ TEST_F(ClassicLookups, CellsBeyondANineByNineBoardExistButAreOutOfRangeAndSafe) 
 }
 
 TEST_F(ClassicLookups, OutsideABoardWithoutWrapIsABlankCellOfNoChunk) {
-  auto game = minesweeper::newgameclassic(9, 9, 0, 0);
+  auto game = minesweeper::newgameclassic(9, 9, 0, 0, services());
   minesweeper* origin = game->origin;
   cell* outside = origin->getcell(-1, 2);
   EXPECT_EQ(outside->parent, nullptr);
@@ -135,7 +135,7 @@ struct WrapCase {
 };
 
 TEST_F(ClassicLookups, WrapAroundLookupsLandOnTheBoardItself) {
-  auto game = minesweeper::newgameclassic(12, 12, 0, 1);
+  auto game = minesweeper::newgameclassic(12, 12, 0, 1, services());
   const WrapCase cases[] = {
       {0, 0, -1, 0, 11, 0}, {2, 0, 2, 0, 0, 0},   {0, 0, -1, -1, 11, 11}, {2, 2, 2, 2, 0, 0},  {2, 2, 1, 2, 11, 0},
       {1, 0, 5, -1, 10, 11}, {0, 1, 2, 5, 2, 10}, {2, 1, 2, 2, 0, 7},     {0, 2, -1, 2, 11, 0},
@@ -149,7 +149,7 @@ TEST_F(ClassicLookups, WrapAroundLookupsLandOnTheBoardItself) {
 }
 
 TEST_F(ClassicLookups, GridLinksPointAtTheChunkAtEachOffset) {
-  auto game = minesweeper::newgameclassic(23, 17, 0, 0);
+  auto game = minesweeper::newgameclassic(23, 17, 0, 0, services());
   for (auto& chunk : game->gridlist) {
     for (int32_t dy = -1; dy <= 1; ++dy) {
       for (int32_t dx = -1; dx <= 1; ++dx) {

@@ -4,7 +4,6 @@
 // (and so the same random draws), the same counters.
 #include <random>
 
-#include "game/random.h"
 #include "game_fixture.h"
 #include "small_stack.h"
 
@@ -34,7 +33,7 @@ void nestedReveal(minesweeper& chunk, int32_t x, int32_t y) {
   } else {
     game.gameover = 1;
     game.win = 0;
-    game.endtime = millisecs();
+    game.endtime = game.millisecs();
     game.doimageupdate(1);
   }
   if (count == 0) {
@@ -73,12 +72,13 @@ void nestedChord(minesweeper& chunk, int32_t x, int32_t y) {
 }
 
 // newgame, with the starting chunk's own reveal done the nested way.
-std::unique_ptr<minesweeperindex> nestedNewgame(int32_t startlevel) {
+std::unique_ptr<minesweeperindex> nestedNewgame(int32_t startlevel, const Services& services) {
   auto game = std::make_unique<minesweeperindex>();
   auto owned = std::make_unique<minesweeper>();
   minesweeper& origin = *owned;
   origin.index = game.get();
-  seedRandom(millisecs());
+  game->services = services;
+  game->random.seed(game->millisecs());
   game->init(owned.release(), 5, 5, startlevel, modeInfinite);
   origin.width = origin.height = 5;
   origin.level = startlevel;
@@ -120,12 +120,13 @@ Board boardFor(uint32_t seed) {
 
 // Plays a fixed script of actions chosen from the board itself, either
 // through the model or through the nested reference.
-std::unique_ptr<minesweeperindex> play(const Board& board, uint32_t seed, bool nested) {
+std::unique_ptr<minesweeperindex> play(const Board& board, uint32_t seed, bool nested, const Services& services) {
   std::unique_ptr<minesweeperindex> game;
   if (board.kind == modeInfinite) {
-    game = nested ? nestedNewgame(board.startlevel) : minesweeper::newgame(5, 5, board.startlevel, modeInfinite);
+    game = nested ? nestedNewgame(board.startlevel, services)
+                  : minesweeper::newgame(5, 5, board.startlevel, modeInfinite, services);
   } else {
-    game = minesweeper::newgameclassic(board.w, board.h, board.mines, board.kind == modeClassicWrap);
+    game = minesweeper::newgameclassic(board.w, board.h, board.mines, board.kind == modeClassicWrap, services);
   }
   std::mt19937 pick(seed * 7 + 1);
   for (int step = 0; step < 40 && game->gameover == 0; ++step) {
@@ -185,9 +186,9 @@ TEST_F(FloodOrder, TheExplicitStackOpensLikeNestedReveals) {
     for (uint32_t seed = 1; seed <= 300; ++seed) {
       const Board board = boardFor(seed);
       now = seed * 2654435761u;
-      auto model = play(board, seed, false);
+      auto model = play(board, seed, false, services());
       now = seed * 2654435761u;
-      auto nested = play(board, seed, true);
+      auto nested = play(board, seed, true, services());
       expectSameBoard(*model, *nested, seed);
       if (::testing::Test::HasFatalFailure()) return;
     }

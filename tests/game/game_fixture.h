@@ -1,6 +1,7 @@
 #pragma once
-// A fixed clock and clean services for every model test, so that a clock
-// value always gives the same board.
+// A fixed clock for every model test, so that a clock value always gives the
+// same board, and a progress reporter that shows nothing until a test gives
+// it a display.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -11,33 +12,8 @@
 #include "game/geometry.h"
 #include "game/minesweeperindex.h"
 #include "game/services.h"
-#include "options/options.h"
 
 namespace game::testing {
-
-class GameTest : public ::testing::Test {
- protected:
-  void SetUp() override {
-    saved_ = services();
-    services().clock = [this] { return now; };
-    services().progress = nullptr;
-    services().makeChunkImage = nullptr;
-    services().refreshChunkImages = nullptr;
-    settings::options = settings::Options{};
-  }
-  void TearDown() override {
-    services() = saved_;
-    settings::options = settings::Options{};
-  }
-
-  uint32_t now = 123456;
-
- private:
-  Services saved_;
-};
-
-// Board pixel at the centre of global cell (gx, gy).
-inline int32_t pixelOf(int32_t g) { return g * cellPixels + cellPixels / 2; }
 
 // The cell at global coordinates, or none where no chunk exists.
 inline cell* cellAt(minesweeperindex& game, int32_t gx, int32_t gy) {
@@ -45,20 +21,35 @@ inline cell* cellAt(minesweeperindex& game, int32_t gx, int32_t gy) {
   return chunk ? &chunk->map[floorMod(gx, 5)][floorMod(gy, 5)] : nullptr;
 }
 
+class GameTest : public ::testing::Test {
+ protected:
+  // What every game of the test is started with.
+  Services services() {
+    return {[this] { return clock(); }, &progress};
+  }
+
+  // A classic board in play with mines exactly where given (the first-reveal
+  // placement skipped).
+  std::unique_ptr<minesweeperindex> riggedClassic(int32_t w, int32_t h,
+                                                  const std::vector<std::pair<int32_t, int32_t>>& mines,
+                                                  int32_t wrap = 0) {
+    auto game = minesweeper::newgameclassic(w, h, 0, wrap, services());
+    for (auto [x, y] : mines) cellAt(*game, x, y)->mine = 1;
+    game->totalmines = static_cast<int32_t>(mines.size());
+    game->totalcells -= game->totalmines;
+    game->go = 1;
+    return game;
+  }
+
+  uint32_t now = 123456;
+  Clock clock = [this] { return now; };
+  Progress progress{[this] { return clock(); }};
+};
+
+// Board pixel at the centre of global cell (gx, gy).
+inline int32_t pixelOf(int32_t g) { return g * cellPixels + cellPixels / 2; }
+
 inline int32_t globalX(const cell& c) { return c.parent->px * 5 + c.x; }
 inline int32_t globalY(const cell& c) { return c.parent->py * 5 + c.y; }
-
-// A classic board in play with mines exactly where given (the first-reveal
-// placement skipped).
-inline std::unique_ptr<minesweeperindex> riggedClassic(int32_t w, int32_t h,
-                                                       const std::vector<std::pair<int32_t, int32_t>>& mines,
-                                                       int32_t wrap = 0) {
-  auto game = minesweeper::newgameclassic(w, h, 0, wrap);
-  for (auto [x, y] : mines) cellAt(*game, x, y)->mine = 1;
-  game->totalmines = static_cast<int32_t>(mines.size());
-  game->totalcells -= game->totalmines;
-  game->go = 1;
-  return game;
-}
 
 }  // namespace game::testing

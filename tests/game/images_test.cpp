@@ -1,68 +1,43 @@
+// The model's side of the chunk pictures: it only says which chunks are
+// stale; drawing them is the renderer's business.
 #include "game_fixture.h"
 
 namespace game::testing {
 namespace {
 
-struct CountedImage : chunkimage {
-  explicit CountedImage(int& live) : live_(live) { ++live_; }
-  ~CountedImage() override { --live_; }
-  int& live_;
-};
+using ChunkPictures = GameTest;
 
-class ChunkImages : public GameTest {
- protected:
-  void SetUp() override {
-    GameTest::SetUp();
-    services().makeChunkImage = [this](int32_t w, int32_t h) {
-      sizes.emplace_back(w, h);
-      return std::make_unique<CountedImage>(live);
-    };
+TEST_F(ChunkPictures, NewChunksAreStaleAndHaveNoPictureYet) {
+  auto game = minesweeper::newgameclassic(16, 16, 40, 0, services());
+  auto boundless = minesweeper::newgame(5, 5, 10, modeInfinite, services());
+  for (const auto* g : {game.get(), boundless.get()}) {
+    for (auto& chunk : g->gridlist) {
+      EXPECT_EQ(chunk->picture, 0u);
+      EXPECT_EQ(chunk->updated, 1);
+    }
   }
-  int live = 0;
-  std::vector<std::pair<int32_t, int32_t>> sizes;
-};
-
-TEST_F(ChunkImages, EveryChunkGetsAPictureOnlyWhileCachingIsOn) {
-  auto game = minesweeper::newgameclassic(16, 16, 40, 0);
-  EXPECT_EQ(live, 16);
-  for (auto [w, h] : sizes) {
-    EXPECT_EQ(w, 80);
-    EXPECT_EQ(h, 80);
-  }
-  settings::options.cacheGraphics = 0;
-  auto plain = minesweeper::newgame(5, 5, 10, modeInfinite);
-  EXPECT_EQ(live, 16);
-  for (auto& chunk : plain->gridlist) EXPECT_EQ(chunk->image, nullptr);
 }
 
-TEST_F(ChunkImages, DoImageUpdateMarksEverythingStaleAndRefreshes) {
-  auto game = minesweeper::newgameclassic(16, 16, 40, 0);
-  int refreshes = 0;
-  services().refreshChunkImages = [&](minesweeperindex& g) {
-    EXPECT_EQ(&g, game.get());
-    ++refreshes;
-    for (auto& chunk : g.gridlist) chunk->updated = 0;
-  };
+TEST_F(ChunkPictures, DoImageUpdateOnlyMarksChunksStale) {
+  auto game = minesweeper::newgameclassic(16, 16, 40, 0, services());
+  for (auto& chunk : game->gridlist) chunk->updated = 0;
   game->getgrid(1, 1)->updated = 1;
   game->doimageupdate(0);
-  EXPECT_EQ(refreshes, 1);
-  for (auto& chunk : game->gridlist) EXPECT_EQ(chunk->updated, 0);
+  for (auto& chunk : game->gridlist) EXPECT_EQ(chunk->updated, chunk.get() == game->getgrid(1, 1) ? 1 : 0);
   game->doimageupdate(1);
-  EXPECT_EQ(refreshes, 2);
+  for (auto& chunk : game->gridlist) EXPECT_EQ(chunk->updated, 1);
 }
 
-TEST_F(ChunkImages, DisamantleLeavesNoLinkAndNoPicture) {
+TEST_F(ChunkPictures, DisamantleLeavesNoLink) {
   for (uint32_t clock = 1; clock <= 40; ++clock) {
     now = clock * 31337;
-    auto game = clock % 2 ? minesweeper::newgame(5, 5, clock % 3 == 0 ? 10 : 15, modeInfinite)
-                          : minesweeper::newgameclassic(30, 15, 99, static_cast<int32_t>(clock % 4 == 0));
+    auto game = clock % 2 ? minesweeper::newgame(5, 5, clock % 3 == 0 ? 10 : 15, modeInfinite, services())
+                          : minesweeper::newgameclassic(30, 15, 99, static_cast<int32_t>(clock % 4 == 0), services());
     game->reveal(pixelOf(12), pixelOf(7));
     game->origin->disamantle();
-    EXPECT_EQ(live, 0);
     EXPECT_EQ(game->origin, nullptr);
     for (auto& chunk : game->gridlist) {
       EXPECT_EQ(chunk->index, nullptr);
-      EXPECT_EQ(chunk->image, nullptr);
       for (auto& column : chunk->grid) {
         for (minesweeper* link : column) EXPECT_EQ(link, nullptr);
       }

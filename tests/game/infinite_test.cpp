@@ -38,7 +38,7 @@ TEST_F(Infinite, ANewGameOpensItsCentreWithoutScoreOrLevel) {
   for (int32_t start : {10, 15}) {
     for (uint32_t clock = 1; clock <= 30; ++clock) {
       now = clock * 65537;
-      auto game = minesweeper::newgame(5, 5, start, modeInfinite);
+      auto game = minesweeper::newgame(5, 5, start, modeInfinite, services());
       EXPECT_EQ(game->gamemode, modeInfinite);
       EXPECT_EQ(game->go, 1);
       EXPECT_EQ(game->starttime, now);
@@ -62,18 +62,18 @@ TEST_F(Infinite, ANewGameOpensItsCentreWithoutScoreOrLevel) {
 }
 
 TEST_F(Infinite, ChunksFollowTheDensityLaw) {
-  auto game = minesweeper::newgame(5, 5, 10, modeInfinite);
+  auto game = minesweeper::newgame(5, 5, 10, modeInfinite, services());
   EXPECT_EQ(walkTo(game->origin, 3, -4)->level, 17);
   minesweeper* far = walkTo(game->origin, 90, 0);
   EXPECT_EQ(far->level, 100);
   EXPECT_EQ(minesIn(*far), 25);
   EXPECT_EQ(minesIn(*walkTo(far, 45, 45)), 25);
 
-  auto calm = minesweeper::newgame(5, 5, -10, modeInfinite);
+  auto calm = minesweeper::newgame(5, 5, -10, modeInfinite, services());
   EXPECT_EQ(minesIn(*walkTo(calm->origin, 5, 4)), 0);
 
   // Over many chunks the share of mines follows the levels.
-  auto game40 = minesweeper::newgame(5, 5, 40, modeInfinite);
+  auto game40 = minesweeper::newgame(5, 5, 40, modeInfinite, services());
   int64_t mines = 0, expected = 0;
   minesweeper* at = game40->origin;
   for (int32_t step = 0; step < 59; ++step) {  // levels 41 to 99
@@ -85,7 +85,7 @@ TEST_F(Infinite, ChunksFollowTheDensityLaw) {
 }
 
 TEST_F(Infinite, ALookUpPastAMissingNeighbourCreatesAndLinksIt) {
-  auto game = minesweeper::newgame(5, 5, 100, modeInfinite);
+  auto game = minesweeper::newgame(5, 5, 100, modeInfinite, services());
   minesweeper* right = game->getgrid(1, 0);
   ASSERT_EQ(game->getgrid(2, 0), nullptr);
   const size_t before = game->gridlist.size();
@@ -105,7 +105,7 @@ TEST_F(Infinite, ALookUpPastAMissingNeighbourCreatesAndLinksIt) {
 }
 
 TEST_F(Infinite, ScoreIsClueTimesStartLevelAndLevelOnlyRises) {
-  auto game = minesweeper::newgame(5, 5, 100, modeInfinite);
+  auto game = minesweeper::newgame(5, 5, 100, modeInfinite, services());
   rigPatch(*game->getgrid(1, 0), 14);
   rigPatch(*game->getgrid(0, 1), 11);
   game->uncoveredlevel = 12;
@@ -119,7 +119,7 @@ TEST_F(Infinite, ScoreIsClueTimesStartLevelAndLevelOnlyRises) {
 }
 
 TEST_F(Infinite, UntouchedCellsIgnoreRevealAndMark) {
-  auto game = minesweeper::newgame(5, 5, 100, modeInfinite);
+  auto game = minesweeper::newgame(5, 5, 100, modeInfinite, services());
   minesweeper& right = *game->getgrid(1, 0);
   right.map[3][2].mine = 0;
   game->reveal(pixelOf(5 + 3), pixelOf(2));
@@ -130,7 +130,7 @@ TEST_F(Infinite, UntouchedCellsIgnoreRevealAndMark) {
 }
 
 TEST_F(Infinite, FlagsHaveNoLimitAndLosingKeepsTheScore) {
-  auto game = minesweeper::newgame(5, 5, 100, modeInfinite);
+  auto game = minesweeper::newgame(5, 5, 100, modeInfinite, services());
   for (int32_t gy = -1; gy <= 5; ++gy) {
     game->mark(pixelOf(-1), pixelOf(gy));
     game->mark(pixelOf(5), pixelOf(gy));
@@ -148,7 +148,7 @@ TEST_F(Infinite, FlagsHaveNoLimitAndLosingKeepsTheScore) {
 }
 
 TEST_F(Infinite, AWrongChordStillScoresTheRestOfItsSquare) {
-  auto game = minesweeper::newgame(5, 5, 100, modeInfinite);
+  auto game = minesweeper::newgame(5, 5, 100, modeInfinite, services());
   minesweeper& right = *game->getgrid(1, 0);
   rigPatch(right, 30);
   right.map[1][1].mine = 1;
@@ -178,7 +178,7 @@ struct BorderChordCase {
 TEST_F(Infinite, AChordAcrossAChunkBorderCountsTheChordedChunksLevel) {
   const BorderChordCase cases[] = {{20, 40}, {40, 20}};
   for (const BorderChordCase& c : cases) {
-    auto game = minesweeper::newgame(5, 5, 100, modeInfinite);
+    auto game = minesweeper::newgame(5, 5, 100, modeInfinite, services());
     minesweeper& chorded = *game->getgrid(1, 0);
     minesweeper& across = *game->getgrid(1, 1);
     chorded.level = c.chordedLevel;
@@ -207,7 +207,7 @@ TEST_F(Infinite, AChordAcrossAChunkBorderCountsTheChordedChunksLevel) {
 }
 
 TEST_F(Infinite, CheckwinNeverEndsABoundlessGame) {
-  auto game = minesweeper::newgame(5, 5, 10, modeInfinite);
+  auto game = minesweeper::newgame(5, 5, 10, modeInfinite, services());
   game->totalcells = 0;
   game->checkwin();
   EXPECT_EQ(game->gameover, 0);
@@ -215,7 +215,7 @@ TEST_F(Infinite, CheckwinNeverEndsABoundlessGame) {
 }
 
 TEST_F(Infinite, ScoresSaturateInsteadOfOverflowing) {
-  auto game = minesweeper::newgame(5, 5, 100, modeInfinite);
+  auto game = minesweeper::newgame(5, 5, 100, modeInfinite, services());
   rigPatch(*game->getgrid(1, 0), 14);
   game->score = INT32_MAX - 10;
   game->reveal(pixelOf(5 + 2), pixelOf(2));

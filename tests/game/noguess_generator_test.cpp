@@ -137,7 +137,7 @@ TEST(NoGuessGenerator, EveryCellOutsideTheFirstSquareTakesAMineOnAFullBoard) {
 using NoGuessPlacement = GameTest;
 
 TEST_F(NoGuessPlacement, TheLayoutGoesIntoTheGameAsThePlainPlacementWould) {
-  auto game = minesweeper::newgameclassic(30, 15, 99, 0);
+  auto game = minesweeper::newgameclassic(30, 15, 99, 0, services());
   const NoGuessRequest request = noGuessRequestFor(*game, 29, 0, 3);
   EXPECT_FALSE(request.shape.wrap);
   EXPECT_EQ(request.mines, 99);
@@ -158,7 +158,7 @@ TEST_F(NoGuessPlacement, TheLayoutGoesIntoTheGameAsThePlainPlacementWould) {
 // The game's own clues, across the edges, are the ones the solver reasoned with.
 TEST_F(NoGuessPlacement, AWrapAroundGameShowsTheCluesTheSolverSaw) {
   for (uint64_t seed = 1; seed <= 20; ++seed) {
-    auto game = minesweeper::newgameclassic(12, 12, 20, 1);
+    auto game = minesweeper::newgameclassic(12, 12, 20, 1, services());
     const int32_t x = static_cast<int32_t>(seed % 12), y = 11 - static_cast<int32_t>(seed % 12);
     const NoGuessRequest request = noGuessRequestFor(*game, x, y, seed);
     ASSERT_TRUE(request.shape.wrap);

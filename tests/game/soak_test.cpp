@@ -65,17 +65,17 @@ std::string invariantBroken(minesweeperindex& game) {
   return fault.str();
 }
 
-std::unique_ptr<minesweeperindex> randomBoard(std::mt19937& pick) {
+std::unique_ptr<minesweeperindex> randomBoard(std::mt19937& pick, const Services& services) {
   switch (pick() % 3) {
     case 0: {
       const int32_t levels[] = {5, 10, 15, 20};
-      return minesweeper::newgame(5, 5, levels[pick() % 4], modeInfinite);
+      return minesweeper::newgame(5, 5, levels[pick() % 4], modeInfinite, services);
     }
     default: {
       const auto w = static_cast<int32_t>(5 + pick() % 36);
       const auto h = static_cast<int32_t>(5 + pick() % 36);
       const auto mines = static_cast<int32_t>(pick() % static_cast<uint32_t>((w - 1) * (h - 1) / 3 + 1));
-      return minesweeper::newgameclassic(w, h, mines, static_cast<int32_t>(pick() % 2));
+      return minesweeper::newgameclassic(w, h, mines, static_cast<int32_t>(pick() % 2), services);
     }
   }
 }
@@ -97,14 +97,14 @@ TEST_F(Soak, InvariantsHoldAfterEveryAction) {
   int actions = 0, boards = 0, losses = 0, wins = 0;
   while (actions < 6000) {
     now = static_cast<uint32_t>(pick());
-    auto game = randomBoard(pick);
+    auto game = randomBoard(pick, services());
     ++boards;
     for (int step = 0; step < 120 && !game->gameover; ++step, ++actions) {
-      settings::options.noQuestionMarks = pick() % 5 == 0;
+      const bool questionMarks = pick() % 5 != 0;
       const auto [bx, by] = randomPixel(*game, pick);
       const auto what = pick() % 10;
       if (what < 5) game->reveal(bx, by);
-      else if (what < 8) game->mark(bx, by);
+      else if (what < 8) game->mark(bx, by, questionMarks);
       else game->fastreveal(bx, by);
       game->checkwin();
       now += 17;

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "options/options.h"
+#include "support/file_kinds.h"
 
 namespace settings {
 namespace {
@@ -57,10 +58,11 @@ class OptionsFile : public ::testing::Test {
 
   fs::path dir;
   std::string path;
+  Options options;
 };
 
 TEST_F(OptionsFile, WithoutAFileTheDefaultsStay) {
-  loadOptions(path);
+  loadOptions(options, path);
   EXPECT_EQ(options, (Options{0, 0, 0, 0, 1, 0, 0}));
 }
 
@@ -90,38 +92,39 @@ TEST_F(OptionsFile, LoadingTakesWholeValuesInTheirRanges) {
   for (const LoadCase& c : cases) {
     options = Options{};
     write(c.bytes);
-    loadOptions(path);
+    loadOptions(options, path);
     EXPECT_EQ(options, c.expected) << c.name;
   }
 }
 
 TEST_F(OptionsFile, SavingWritesTwentyEightLittleEndianBytes) {
-  ASSERT_TRUE(saveOptions(path));
+  ASSERT_TRUE(saveOptions(options, path).ok());
   EXPECT_EQ(read(), littleEndian({0, 0, 0, 0, 1, 0, 0}));
   options = Options{1, 3, 1, 0, 0, 1, 1};
-  ASSERT_TRUE(saveOptions(path));
+  ASSERT_TRUE(saveOptions(options, path).ok());
   EXPECT_EQ(read(), littleEndian({1, 3, 1, 0, 0, 1, 1}));
   EXPECT_EQ(filesInData(), std::vector<fs::path>{"config.dat"});
   const Options saved = options;
   options = Options{};
-  loadOptions(path);
+  loadOptions(options, path);
   EXPECT_EQ(options, saved);
 }
 
 TEST_F(OptionsFile, SavingIntoAMissingDirectoryFailsAndCreatesNothing) {
   const std::string missing = (dir / "absent" / "config.dat").string();
-  EXPECT_FALSE(saveOptions(missing));
+  EXPECT_FALSE(saveOptions(options, missing).ok());
   EXPECT_FALSE(fs::exists(dir / "absent"));
 }
 
 TEST_F(OptionsFile, AFailedSaveLeavesTheOldFileWhole) {
   options = Options{1, 2, 1, 1, 0, 1, 1};
-  ASSERT_TRUE(saveOptions(path));
+  ASSERT_TRUE(saveOptions(options, path).ok());
   const auto before = read();
-  if (::geteuid() == 0) GTEST_SKIP() << "root writes into read-only directories";
-  fs::permissions(dir / "data", fs::perms::owner_read | fs::perms::owner_exec);
+  fs::permissions(dir / "data", fs::perms::owner_read | fs::perms::owner_exec | fs::perms::others_read |
+                                    fs::perms::others_exec);
   options = Options{};
-  EXPECT_FALSE(saveOptions(path));
+  const std::string file = path;
+  EXPECT_TRUE(testsupport::asUnprivilegedPlayer([&] { return saveOptions(options, file).reason == "Permission denied"; }));
   fs::permissions(dir / "data", fs::perms::owner_all);
   EXPECT_EQ(read(), before);
   EXPECT_EQ(filesInData(), std::vector<fs::path>{"config.dat"});
@@ -130,7 +133,7 @@ TEST_F(OptionsFile, AFailedSaveLeavesTheOldFileWhole) {
 // A file-size limit makes the write itself fail part way, as a full disk would.
 TEST_F(OptionsFile, AWriteThatFailsPartWayLeavesTheOldFileWhole) {
   options = Options{1, 2, 1, 1, 0, 1, 1};
-  ASSERT_TRUE(saveOptions(path));
+  ASSERT_TRUE(saveOptions(options, path).ok());
   const auto before = read();
   rlimit saved{};
   ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &saved), 0);
@@ -139,7 +142,7 @@ TEST_F(OptionsFile, AWriteThatFailsPartWayLeavesTheOldFileWhole) {
   tight.rlim_cur = 10;
   ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &tight), 0);
   options = Options{};
-  const bool stored = saveOptions(path);
+  const bool stored = saveOptions(options, path).ok();
   ::setrlimit(RLIMIT_FSIZE, &saved);
   std::signal(SIGXFSZ, previous);
   EXPECT_FALSE(stored);
@@ -150,9 +153,31 @@ TEST_F(OptionsFile, AWriteThatFailsPartWayLeavesTheOldFileWhole) {
 // The target is a directory: the temporary file is written, the rename fails.
 TEST_F(OptionsFile, AFailedRenameRemovesTheTemporaryFile) {
   fs::create_directories(path);
-  EXPECT_FALSE(saveOptions(path));
+  EXPECT_FALSE(saveOptions(options, path).ok());
   EXPECT_EQ(filesInData(), std::vector<fs::path>{"config.dat"});
   EXPECT_TRUE(fs::is_directory(path));
+}
+
+// Only a regular file (or a link to one) is read; anything else keeps the
+// defaults at once, without blocking on a FIFO or reading a device for ever.
+TEST_F(OptionsFile, OnlyRegularFilesAreRead) {
+  using testsupport::FileKind;
+  const Options stored{1, 2, 1, 0, 0, 1, 1};
+  for (const auto& [kind, name] : testsupport::allFileKinds()) {
+    fs::remove_all(dir / "data");
+    fs::create_directories(dir / "data");
+    fs::permissions(dir, fs::perms::all);
+    fs::permissions(dir / "data", fs::perms::all);
+    testsupport::makeFileKind(kind, path, littleEndian({1, 2, 1, 0, 0, 1, 1}));
+    const bool readable = kind == FileKind::Regular || kind == FileKind::SymlinkToFile;
+    const Options expected = readable ? stored : Options{};
+    const std::string file = path;
+    EXPECT_TRUE(testsupport::asUnprivilegedPlayer([&] {
+      options = Options{};
+      loadOptions(options, file);
+      return options == expected;
+    })) << name;
+  }
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include <cstdlib>
 
 #include "render/board_drawing.h"
+#include "render/board_geometry.h"
 #include "render/chunk_picture.h"
 #include "render_fixture.h"
 
@@ -13,14 +14,17 @@ constexpr int boardRows = canvasHeight - 75;
 class BoardMappingTest : public RenderTest {
  protected:
   void renderAt(double scrollX, double scrollY) {
-    render::view = {scrollX, scrollY};
-    render::renderFrame(*game);
+    view = {scrollX, scrollY};
+    renderFrame(*game);
   }
 
-  // What the picture at chunk-grid position (gx, gy) of an infinite game should be.
+  // What the picture at chunk-grid position (gx, gy) of an infinite game
+  // should be. A chunk gets its picture when a frame shows it, so one
+  // without a picture lies off the canvas and counts as blank.
   const gfx::Image& expectedPicture(int gx, int gy) {
-    if (game::minesweeper* chunk = game->getgrid(gx, gy)) return *render::pictureOf(*chunk);
-    return render::blankChunkPicture(game->levelorigin + std::abs(gx) + std::abs(gy));
+    game::minesweeper* chunk = game->getgrid(gx, gy);
+    if (chunk && pictureOf(*chunk)) return *pictureOf(*chunk);
+    return renderer->blankPictures().forLevel(game->levelorigin + std::abs(gx) + std::abs(gy), false);
   }
 
   // The canvas composed by hand: every chunk position's picture at its place.
@@ -61,8 +65,8 @@ TEST_F(BoardMappingTest, OffsetSeventyNineStartsChunkColumnOneAtTheLeftEdge) {
 }
 
 TEST_F(BoardMappingTest, AWiderCanvasShowsChunkColumnsZeroToSixAndRowsZeroToFour) {
-  gfx::Graphics wide(500, 375);
-  render::setGraphics(&wide);
+  makeRenderer(500, 375);
+  const gfx::Graphics& wide = *canvas;
   newInfinite();
   renderAt(0, 0);
   gfx::Graphics reference(500, 375);
@@ -79,35 +83,35 @@ TEST_F(BoardMappingTest, BlankPositionsShowTheirDensityLevel) {
   ASSERT_EQ(game->getgrid(3, -2), nullptr);
   // Chunk (3, -2) at the canvas's top-left: -ox - 1 + 240 = 0 and -oy - 160 = 0.
   renderAt(239, -160);
-  EXPECT_EQ(rgbRegion(*canvas, 0, 0, 80, 80), rgbOnBlack(render::blankChunkImages[15]));
+  EXPECT_EQ(rgbRegion(*canvas, 0, 0, 80, 80), rgbOnBlack(renderer->blankPictures().blankChunkImages[15]));
 
   for (int gx : {39, 30, 95}) {
     ASSERT_EQ(game->getgrid(gx, 9), nullptr);
     renderAt(80 * gx - 1, 80 * 9 - 1);  // board pixel of chunk (gx, 9) at (0, 0)
-    EXPECT_EQ(rgbRegion(*canvas, 0, 0, 80, 80), rgbOnBlack(render::blankChunkImages[49])) << gx;
+    EXPECT_EQ(rgbRegion(*canvas, 0, 0, 80, 80), rgbOnBlack(renderer->blankPictures().blankChunkImages[49])) << gx;
   }
 }
 
 TEST_F(BoardMappingTest, GreyModeShowsOneBlankPictureForEveryLevel) {
-  settings::options.reducedColors = 1;
+  options.reducedColors = 1;
   newInfinite(10);
   for (int gx : {3, 12, 60}) {
     ASSERT_EQ(game->getgrid(gx, 2), nullptr);
     renderAt(80 * gx - 1, 80 * 2 - 1);
-    EXPECT_EQ(rgbRegion(*canvas, 0, 0, 80, 80), rgbOnBlack(render::greyBlankChunk)) << gx;
+    EXPECT_EQ(rgbRegion(*canvas, 0, 0, 80, 80), rgbOnBlack(renderer->blankPictures().greyBlankChunk)) << gx;
   }
 }
 
 TEST_F(BoardMappingTest, BlankAreasNearAHeldButtonAreDrawnCellByCell) {
-  settings::options.reducedColors = 1;
+  options.reducedColors = 1;
   newClassic(9, 9, 10);
   // Mouse over blank area (3, 1) at (239, 79), in its cell (3, 1) at (287, 95).
-  render::pointer = {300, 100, 1, 0, 0};
+  pointer = {300, 100, 1, 0, 0};
   renderAt(0, 0);
-  EXPECT_EQ(rgbRegion(*canvas, 287, 95, 16, 16), rgbOnBlack(render::tileSheets[1], 1));
-  EXPECT_EQ(rgbRegion(*canvas, 271, 95, 16, 16), rgbOnBlack(render::tileSheets[1], 0));
+  EXPECT_EQ(rgbRegion(*canvas, 287, 95, 16, 16), rgbOnBlack(tileSheet(1), 1));
+  EXPECT_EQ(rgbRegion(*canvas, 271, 95, 16, 16), rgbOnBlack(tileSheet(1), 0));
   // An area out of reach of the mouse keeps the prepared picture.
-  EXPECT_EQ(rgbRegion(*canvas, 399, 159, 80, 80), rgbOnBlack(render::greyBlankChunk));
+  EXPECT_EQ(rgbRegion(*canvas, 399, 159, 80, 80), rgbOnBlack(renderer->blankPictures().greyBlankChunk));
 }
 
 TEST_F(BoardMappingTest, WrapAroundBoardRepeatsEvery192Pixels) {

@@ -57,28 +57,26 @@ class CellDrawingTest : public RenderTest {
   // The expected picture, composed straight from the sheets on the same ground.
   std::vector<uint32_t> expected(const std::vector<Layer>& layers, bool grey) {
     gfx::Graphics reference(48, 48);
-    render::setGraphics(&reference);
-    render::drawLevelBackground(groundLevel, 0, 0, 48, 48);
+    render::drawLevelBackground(context(reference), groundLevel, 0, 0, 48, 48);
     for (const Layer& layer : layers) {
-      const gfx::Image& sheet = render::tileSheets[layer.greySheet || grey ? 1 : 0];
+      const gfx::Image& sheet = tileSheet(layer.greySheet || grey ? 1 : 0);
       reference.setBlend(layer.base && !grey ? gfx::Blend::Shade : gfx::Blend::Mask);
       reference.drawImage(sheet, 16, 16, layer.frame);
     }
-    render::setGraphics(canvas.get());
     return rgbRegion(reference, 16, 16, 16, 16);
   }
 
   std::vector<uint32_t> drawn(game::cell& cell, int reveal) {
     canvas->cls();
-    render::drawLevelBackground(groundLevel, 0, 0, 48, 48);
-    render::draw(cell, 16, 16, reveal);
+    render::drawLevelBackground(context(), groundLevel, 0, 0, 48, 48);
+    render::draw(context(), cell, 16, 16, reveal);
     return rgbRegion(*canvas, 16, 16, 16, 16);
   }
 };
 
 TEST_F(CellDrawingTest, EachStateShowsItsFramesInBothModes) {
   for (int grey : {0, 1}) {
-    settings::options.reducedColors = grey;
+    options.reducedColors = grey;
     for (CellCase& c : cellCases())
       EXPECT_EQ(drawn(c.cell, c.reveal), expected(c.layers, grey)) << c.name << (grey ? ", grey" : ", colour");
   }
@@ -87,22 +85,22 @@ TEST_F(CellDrawingTest, EachStateShowsItsFramesInBothModes) {
 TEST_F(CellDrawingTest, ColourModeShowsTheGroundThroughCoveredCellsGreyModeHidesIt) {
   game::cell covered;
   const auto colour = drawn(covered, 0);
-  settings::options.reducedColors = 1;
+  options.reducedColors = 1;
   const auto grey = drawn(covered, 0);
   EXPECT_NE(colour, grey);
-  EXPECT_EQ(grey, rgbOnBlack(render::tileSheets[1], 0));
+  EXPECT_EQ(grey, rgbOnBlack(tileSheet(1), 0));
 }
 
 // A 5 x 5 block of covered cells drawn at the origin, the mouse over cell (2, 2).
 class PressedLookTest : public CellDrawingTest {
  protected:
   std::vector<std::vector<int>> pressedAfterDrawing(int left, int right, int middle) {
-    render::pointer = {40, 40, left, right, middle};
+    pointer = {40, 40, left, right, middle};
     std::vector<std::vector<int>> pressed(5, std::vector<int>(5));
     for (int r = 0; r < 5; ++r) {
       for (int c = 0; c < 5; ++c) {
         game::cell cell;
-        render::draw(cell, 16 * c, 16 * r, 0);
+        render::draw(context(), cell, 16 * c, 16 * r, 0);
         pressed[r][c] = cell.selecting;
       }
     }
@@ -127,8 +125,8 @@ TEST_F(PressedLookTest, ButtonsPressTheCellOrTheChordBlock) {
 
 TEST_F(PressedLookTest, PressedCellsShowTheSunkenFrameMarkedOnesKeepTheirOverlay) {
   for (int grey : {0, 1}) {
-    settings::options.reducedColors = grey;
-    render::pointer = {24, 24, 0, 0, 1};
+    options.reducedColors = grey;
+    pointer = {24, 24, 0, 0, 1};
     game::cell plain;
     EXPECT_EQ(drawn(plain, 0), expected({{true, 1, true}}, grey));
     game::cell flagged = makeCell(0, 1, 0, 0, 0, 1);
@@ -151,9 +149,9 @@ TEST_F(PressedLookTest, TheCellOwnsItsLeftAndTopEdgeOnly) {
       {64, 50, 0, 0, 1, 0}, {15, 50, 1, 1, 0, 0}, {40, 80, 1, 1, 0, 0}, {40, 32, 1, 1, 0, 1},
   };
   for (const Edge& e : edges) {
-    render::pointer = {e.mouseX, e.mouseY, e.left, e.right, e.middle};
+    pointer = {e.mouseX, e.mouseY, e.left, e.right, e.middle};
     game::cell cell;
-    render::draw(cell, 32, 48, 0);
+    render::draw(context(), cell, 32, 48, 0);
     EXPECT_EQ(cell.selecting, e.pressed) << "mouse " << e.mouseX << "," << e.mouseY;
   }
 }
@@ -169,20 +167,20 @@ TEST_F(PressedLookTest, ShouldUpdateCoversTheAreasAMouseButtonCanReach) {
       {200, 150, 0, 1, 0, 1}, {200, 150, 0, 0, 0, 0},
   };
   for (const Area& a : areas) {
-    render::pointer = {200, 150, a.left, a.right, a.middle};
-    EXPECT_EQ(render::shouldupdate(a.x, a.y), a.expected) << a.x << "," << a.y;
+    pointer = {200, 150, a.left, a.right, a.middle};
+    EXPECT_EQ(render::shouldupdate(context(), a.x, a.y), a.expected) << a.x << "," << a.y;
   }
 }
 
 TEST_F(PressedLookTest, BlankAreasAreCoveredCellsOnTheirGround) {
-  render::pointer = {};
+  pointer = {};
   canvas->cls();
-  render::drawblank(0, 0, 5, 5, 17, 0);
-  EXPECT_EQ(rgbRegion(*canvas, 0, 0, 80, 80), rgbOnBlack(render::blankChunkImages[17]));
+  render::drawblank(context(), 0, 0, 5, 5, 17, 0);
+  EXPECT_EQ(rgbRegion(*canvas, 0, 0, 80, 80), rgbOnBlack(renderer->blankPictures().blankChunkImages[17]));
   canvas->cls();
-  render::drawLevelBackground(3, 0, 0, 80, 80);
-  render::drawblank(0, 0, 5, 5, 17, 1);
-  EXPECT_EQ(rgbRegion(*canvas, 0, 0, 80, 80), rgbOnBlack(render::blankChunkImages[3]));
+  render::drawLevelBackground(context(), 3, 0, 0, 80, 80);
+  render::drawblank(context(), 0, 0, 5, 5, 17, 1);
+  EXPECT_EQ(rgbRegion(*canvas, 0, 0, 80, 80), rgbOnBlack(renderer->blankPictures().blankChunkImages[3]));
 }
 
 }  // namespace

@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "render_fixture.h"
+#include "support/file_kinds.h"
+#include "support/scratch_folder.h"
 
 namespace render_test {
 namespace {
@@ -55,21 +57,21 @@ std::string writeFile(const std::string& name, const std::vector<uint8_t>& bytes
 class ColourTilesTest : public RenderTest {};
 
 TEST_F(ColourTilesTest, ShippedSheetLoadsAndKeepsColourMode) {
-  EXPECT_EQ(render::tileSheets[0].frames(), 16);
-  EXPECT_EQ(render::tileSheets[0].width(), 16);
-  EXPECT_EQ(settings::options.reducedColors, 0);
-  EXPECT_EQ(settings::tilesMissing, 0);
-  EXPECT_FALSE(render::greyMode());
+  EXPECT_EQ(tileSheet(0).frames(), 16);
+  EXPECT_EQ(tileSheet(0).width(), 16);
+  EXPECT_EQ(options.reducedColors, 0);
+  EXPECT_FALSE(context().greyMode());
 }
 
 TEST_F(ColourTilesTest, StoredGreyModeStaysChosenWithoutAWarning) {
-  settings::options.reducedColors = 1;
-  render::loadColourTiles(colourTilesFile());
-  EXPECT_EQ(settings::options.reducedColors, 1);
-  EXPECT_EQ(settings::tilesMissing, 0);
-  EXPECT_FALSE(render::tileSheets[0].empty());
+  options.reducedColors = 1;
+  EXPECT_TRUE(renderer->loadColourTiles(colourTilesFile()));
+  EXPECT_TRUE(context().greyMode());
+  EXPECT_FALSE(tileSheet(0).empty());
 }
 
+// Grey mode follows from the missing sheet even where the options still ask
+// for colour; the shell also ticks the option and warns the player.
 TEST_F(ColourTilesTest, AnUnusableSheetForcesGreyMode) {
   const std::vector<uint8_t> shipped = fileBytes(colourTilesFile());
   ASSERT_GT(shipped.size(), 100u);
@@ -88,22 +90,34 @@ TEST_F(ColourTilesTest, AnUnusableSheetForcesGreyMode) {
       {"not a picture", writeFile("tiles_text.bmp", std::vector<uint8_t>(600, 'x'))},
   };
   for (const Bad& bad : cases) {
-    settings::options.reducedColors = 0;
-    settings::tilesMissing = 0;
-    render::loadColourTiles(colourTilesFile());
-    ASSERT_FALSE(render::tileSheets[0].empty());
-    render::loadColourTiles(bad.path);
-    EXPECT_TRUE(render::tileSheets[0].empty()) << bad.what;
-    EXPECT_EQ(settings::options.reducedColors, 1) << bad.what;
-    EXPECT_EQ(settings::tilesMissing, 1) << bad.what;
-    EXPECT_TRUE(render::greyMode());
+    ASSERT_TRUE(renderer->loadColourTiles(colourTilesFile()));
+    ASSERT_FALSE(tileSheet(0).empty());
+    EXPECT_FALSE(renderer->loadColourTiles(bad.path)) << bad.what;
+    EXPECT_TRUE(tileSheet(0).empty()) << bad.what;
+    EXPECT_EQ(options.reducedColors, 0) << bad.what;
+    EXPECT_TRUE(context().greyMode()) << bad.what;
+  }
+}
+
+// Start-up must never block on data/tiles.bmp: a FIFO, a folder or a device
+// counts as a missing sheet.
+TEST_F(ColourTilesTest, OnlyARegularSheetLoads) {
+  using testsupport::FileKind;
+  const std::vector<uint8_t> shipped = fileBytes(colourTilesFile());
+  for (const auto& [kind, name] : testsupport::allFileKinds()) {
+    if (kind == FileKind::Unreadable) continue;  // root reads it; the file reader's own test covers it
+    testsupport::ScratchFolder folder;
+    const std::string path = folder / "tiles.bmp";
+    testsupport::makeFileKind(kind, path, shipped);
+    const bool loads = kind == FileKind::Regular || kind == FileKind::SymlinkToFile;
+    EXPECT_EQ(renderer->loadColourTiles(path), loads) << name;
+    EXPECT_EQ(tileSheet(0).empty(), !loads) << name;
   }
 }
 
 TEST_F(ColourTilesTest, ASheetOfSixteenFramesInTwoRowsLoads) {
-  render::loadColourTiles(writeFile("tiles_two_rows.bmp", greyBmp(128, 32, 32)));
-  EXPECT_EQ(render::tileSheets[0].frames(), 16);
-  EXPECT_EQ(settings::tilesMissing, 0);
+  EXPECT_TRUE(renderer->loadColourTiles(writeFile("tiles_two_rows.bmp", greyBmp(128, 32, 32))));
+  EXPECT_EQ(tileSheet(0).frames(), 16);
 }
 
 }  // namespace

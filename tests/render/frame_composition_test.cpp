@@ -1,5 +1,6 @@
 #include "classic_play.h"
 #include "render/board_drawing.h"
+#include "render/board_geometry.h"
 #include "render/chunk_picture.h"
 #include "render/coverage.h"
 #include "render/frame.h"
@@ -17,7 +18,7 @@ class FrameCompositionTest : public RenderTest {
     canvas->setBlend(gfx::Blend::Mask);
     canvas->setColor(leftover >> 16 & 0xFF, leftover >> 8 & 0xFF, leftover & 0xFF);
     canvas->drawRect(0, 0, canvasWidth, canvasHeight);
-    render::renderFrame(*game);
+    renderFrame(*game);
     return rgbRegion(*canvas, 0, 0, canvasWidth, canvasHeight);
   }
 
@@ -39,40 +40,40 @@ class FrameCompositionTest : public RenderTest {
     };
     for (int y = firstCopy(render::screenOrigin(oy), bh); y < canvasHeight; y += bh)
       for (int x = firstCopy(render::screenOrigin(ox), bw); x < canvasWidth; x += bw)
-        render::drawclassic(*game, x, y, canvasWidth, canvasHeight);
-    render::drawframe(*game, ox, oy);
-    render::drawinterface(*game);
+        render::drawclassic(context(), *game, x, y, canvasWidth, canvasHeight);
+    render::drawframe(*canvas, *game, ox, oy);
+    render::drawinterface(context(), *game);
     return rgbRegion(*canvas, 0, 0, canvasWidth, canvasHeight);
   }
 };
 
 TEST_F(FrameCompositionTest, FramesDoNotDependOnWhatTheCanvasHeld) {
   for (int grey : {0, 1}) {
-    settings::options.reducedColors = grey;
+    options.reducedColors = grey;
     newInfinite(10);
     for (double scroll : {0.0, -1.0, -333.0, 517.0}) {
-      render::view = {scroll, -scroll / 2};
+      view = {scroll, -scroll / 2};
       expectFrameIgnoresLeftovers("infinite");
     }
     newClassic(9, 9, 10);
     game->reveal(boardPixel(4), boardPixel(4));
-    render::view = {-175, -90};
+    view = {-175, -90};
     expectFrameIgnoresLeftovers("classic");
     newClassic(12, 12, 20, 1);
     game->reveal(boardPixel(6), boardPixel(6));
     for (double scroll : {0.0, -1.0, -100.0, 250.0}) {
-      render::view = {scroll, scroll + 30};
+      view = {scroll, scroll + 30};
       expectFrameIgnoresLeftovers("wrap-around");
     }
     canvas->setViewport(10, 20, 300, 200);
     expectFrameIgnoresLeftovers("wrap-around in a viewport");
     canvas->setViewport(0, 0, canvasWidth, canvasHeight);
-    settings::options.cacheGraphics = 0;
+    options.cacheGraphics = 0;
     expectFrameIgnoresLeftovers("wrap-around without caching");
-    render::pointer = {100, 100, 1, 0, 0};
+    pointer = {100, 100, 1, 0, 0};
     expectFrameIgnoresLeftovers("wrap-around drawn live near the mouse");
-    render::pointer = {};
-    settings::options.cacheGraphics = 1;
+    pointer = {};
+    options.cacheGraphics = 1;
   }
 }
 
@@ -81,8 +82,8 @@ TEST_F(FrameCompositionTest, WrapAroundCopiesMatchDrawingEveryCopyWhole) {
   game->reveal(boardPixel(6), boardPixel(6));
   game->mark(boardPixel(0), boardPixel(0));
   for (int offset : {0, -1, 37, -150, 191, 400}) {
-    render::view = {static_cast<double>(offset), static_cast<double>(-offset)};
-    render::renderFrame(*game);
+    view = {static_cast<double>(offset), static_cast<double>(-offset)};
+    renderFrame(*game);
     const auto shown = rgbRegion(*canvas, 0, 0, canvasWidth, canvasHeight);
     EXPECT_EQ(shown, wrapDrawnWhole(offset, -offset)) << offset;
   }
@@ -90,18 +91,18 @@ TEST_F(FrameCompositionTest, WrapAroundCopiesMatchDrawingEveryCopyWhole) {
 
 TEST_F(FrameCompositionTest, ATransparentPixelInAPictureShowsTheClearedCanvas) {
   newInfinite(10);
-  render::renderFrame(*game);
-  ASSERT_TRUE(render::boardCoversCanvas(*game));
-  render::ChunkPicture* picture = render::cachedPicture(*game->origin);
+  renderFrame(*game);
+  ASSERT_TRUE(render::boardCoversCanvas(context(), *game));
+  render::ChunkPicture* picture = renderer->chunkPictures().find(*game->origin);
   picture->picture.frame(0)[10 * 80 + 10] = 0;
-  picture->redrawn();
-  EXPECT_FALSE(render::boardCoversCanvas(*game));
+  renderer->chunkPictures().redrawn(*picture);
+  EXPECT_FALSE(render::boardCoversCanvas(context(), *game));
   canvas->setColor(255, 0, 255);
   canvas->drawRect(0, 0, canvasWidth, canvasHeight);
-  render::renderFrame(*game);
+  renderFrame(*game);
   EXPECT_EQ(canvas->pixel(9, 9) & 0xFFFFFFu, 0u);  // picture pixel (10, 10) at offset (-1, -1)
-  game.reset();
-  EXPECT_EQ(render::translucentChunkPictures(), 0);
+  replaceGame(nullptr);
+  EXPECT_EQ(renderer->chunkPictures().translucent(), 0);
 }
 
 }  // namespace

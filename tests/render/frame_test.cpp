@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "render/board_drawing.h"
+#include "render/board_geometry.h"
 #include "render/frame.h"
 #include "render_fixture.h"
 
@@ -26,7 +27,7 @@ class FrameTest : public RenderTest {
   // Every canvas pixel is black or the white of its ring's alpha, each drawn once.
   void expectRings(int ox, int oy, int w, int h) {
     canvas->cls();
-    render::drawframe(*game, ox, oy);
+    render::drawframe(*canvas, *game, ox, oy);
     const auto rings = ringPixels(render::screenOrigin(ox), render::screenOrigin(oy), w, h);
     int wrong = 0, lit = 0;
     for (int y = 0; y < canvasHeight; ++y) {
@@ -58,7 +59,7 @@ TEST_F(FrameTest, RingsFadeOutwardsAroundTheBoard) {
 TEST_F(FrameTest, InnermostRingAtTheDocumentedPixelsForOffsetZero) {
   newClassic(9, 9, 10);
   canvas->cls();
-  render::drawframe(*game, 0, 0);
+  render::drawframe(*canvas, *game, 0, 0);
   EXPECT_EQ(canvas->pixel(143, 50) & 0xFFFFFFu, 0xFFFFFFu);
   EXPECT_EQ(canvas->pixel(50, 143) & 0xFFFFFFu, 0xFFFFFFu);
   EXPECT_EQ(canvas->pixel(143, 143) & 0xFFFFFFu, 0xFFFFFFu);
@@ -70,7 +71,7 @@ TEST_F(FrameTest, InnermostRingAtTheDocumentedPixelsForOffsetZero) {
 TEST_F(FrameTest, InfiniteGamesHaveNoFrame) {
   newInfinite();
   canvas->cls();
-  render::drawframe(*game, -20, -20);
+  render::drawframe(*canvas, *game, -20, -20);
   EXPECT_EQ(rgbRegion(*canvas, 0, 0, canvasWidth, canvasHeight),
             std::vector<uint32_t>(static_cast<std::size_t>(canvasWidth) * canvasHeight, 0u));
 }

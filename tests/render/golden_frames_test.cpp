@@ -18,7 +18,7 @@ namespace {
 class GoldenFrameTest : public RenderTest {
  protected:
   void centreOn(int boardWidth, int boardHeight) {
-    render::view = {boardWidth / 2.0 - canvasWidth / 2.0, boardHeight / 2.0 - canvasHeight / 2.0};
+    view = {boardWidth / 2.0 - canvasWidth / 2.0, boardHeight / 2.0 - canvasHeight / 2.0};
   }
 
   void expectGolden(const std::string& name) {
@@ -56,19 +56,19 @@ class GoldenFrameTest : public RenderTest {
 TEST_F(GoldenFrameTest, NewInfiniteGame) {
   newInfinite(10);
   centreOn(80, 80);
-  render::renderFrame(*game);
+  renderFrame(*game);
   expectGolden("infinite_new");
 }
 
 TEST_F(GoldenFrameTest, ClassicGameWon) {
-  settings::options.variableClassicBackground = 1;
+  options.variableClassicBackground = 1;
   newClassic(9, 9, 10);
   game->reveal(boardPixel(4), boardPixel(4));
   fakeNow += 42195;
   playToWin(*game);
   ASSERT_EQ(game->win, 1);
   centreOn(144, 144);
-  render::renderFrame(*game);
+  renderFrame(*game);
   expectGolden("classic_won");
 }
 
@@ -87,12 +87,12 @@ TEST_F(GoldenFrameTest, ClassicGameLost) {
   stepOnAMine(*game);
   ASSERT_EQ(game->gameover, 1);
   centreOn(144, 144);
-  render::renderFrame(*game);
+  renderFrame(*game);
   expectGolden("classic_lost");
 }
 
 TEST_F(GoldenFrameTest, GreyModeGameInProgress) {
-  settings::options.reducedColors = 1;
+  options.reducedColors = 1;
   newClassic(16, 16, 40);
   game->reveal(boardPixel(8), boardPixel(8));
   int mx = 0, my = 0;
@@ -100,8 +100,8 @@ TEST_F(GoldenFrameTest, GreyModeGameInProgress) {
   game->mark(boardPixel(mx), boardPixel(my));
   fakeNow += 9000;
   centreOn(256, 256);
-  render::view.scrollY -= 40;
-  render::renderFrame(*game);
+  view.scrollY -= 40;
+  renderFrame(*game);
   expectGolden("grey_classic");
 }
 

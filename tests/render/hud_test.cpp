@@ -18,8 +18,8 @@ class HudTest : public RenderTest {
     const int tint[3] = {grey ? 255 : 128, 255, 255};
     auto block = [&](const Block& b, int x, bool endsAtX) {
       const int y = canvasHeight - 48;
-      const int labelX = endsAtX ? x - render::hudFont->textWidth(b.label) : x;
-      g.setFont(render::hudFont.get());
+      const int labelX = endsAtX ? x - assets().hudFont->textWidth(b.label) : x;
+      g.setFont(assets().hudFont.get());
       g.setColor(tint[0] / 2, tint[1] / 2, tint[2] / 2);
       g.drawText(b.label, labelX + 1, y - 21);
       g.setColor(tint[0], tint[1], tint[2]);
@@ -27,7 +27,7 @@ class HudTest : public RenderTest {
       const int start = endsAtX ? x - 24 * static_cast<int>(b.digits.size()) : x;
       for (std::size_t i = 0; i < b.digits.size(); ++i)
         if (b.digits[i] >= '0' && b.digits[i] <= '9')
-          g.drawImage(render::hudDigits, start + 24 * static_cast<int>(i), y, b.digits[i] - '0');
+          g.drawImage(assets().hudDigits, start + 24 * static_cast<int>(i), y, b.digits[i] - '0');
     };
     if (left) block(*left, 24, false);
     if (right) block(*right, canvasWidth - 24, true);
@@ -36,7 +36,7 @@ class HudTest : public RenderTest {
 
   std::vector<uint32_t> drawnHud() {
     canvas->cls();
-    render::drawinterface(*game);
+    render::drawinterface(context(), *game);
     return rgbRegion(*canvas, 0, 0, canvasWidth, canvasHeight);
   }
 
@@ -90,7 +90,7 @@ TEST_F(HudTest, LostGameKeepsTheTimerLabelWithFrozenSeconds) {
 }
 
 TEST_F(HudTest, HiddenTimerAppearsOnlyOnceTheGameIsOver) {
-  settings::options.hideTimerHud = 1;
+  options.hideTimerHud = 1;
   newClassic(9, 9, 10);
   game->reveal(boardPixel(4), boardPixel(4));
   fakeNow = startClock + 3000;
@@ -117,7 +117,7 @@ TEST_F(HudTest, InfiniteGameShowsScoreAndLevelUnpadded) {
 }
 
 TEST_F(HudTest, GreyModeDrawsTheHudWhite) {
-  settings::options.reducedColors = 1;
+  options.reducedColors = 1;
   newInfinite(15);
   game->score = game->scoredisplay = 7;
   const Block level{"15", "LEVEL"}, score{"7", "SCORE"};
@@ -130,7 +130,7 @@ TEST_F(HudTest, ShownScoreCountsUpAndStopsAtTheScore) {
   game->scoredisplay = 0;
   std::vector<int> shown;
   for (int frame = 0; frame < 400 && game->scoredisplay < game->score; ++frame) {
-    render::drawinterface(*game);
+    render::drawinterface(context(), *game);
     shown.push_back(game->scoredisplay);
   }
   ASSERT_GE(shown.size(), 3u);
@@ -142,7 +142,7 @@ TEST_F(HudTest, ShownScoreCountsUpAndStopsAtTheScore) {
     EXPECT_GT(shown[i], shown[i - 1]);
     EXPECT_LE(shown[i] - shown[i - 1], shown[i - 1] - (i >= 2 ? shown[i - 2] : 0));
   }
-  render::drawinterface(*game);
+  render::drawinterface(context(), *game);
   EXPECT_EQ(game->scoredisplay, 1000);
 }
 

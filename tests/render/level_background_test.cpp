@@ -16,10 +16,10 @@ struct Ground {
 };
 
 // Texture pixels composed by hand: base, then `over` at `alpha` (source over).
-uint32_t composed(const Ground& ground, int x, int y) {
-  const uint32_t b = render::textures[ground.base].frame(0)[y * 80 + x];
+uint32_t composed(const render::Assets& assets, const Ground& ground, int x, int y) {
+  const uint32_t b = assets.textures[ground.base].frame(0)[y * 80 + x];
   if (ground.over < 0) return b & 0xFFFFFFu;
-  const uint32_t o = render::textures[ground.over].frame(0)[y * 80 + x];
+  const uint32_t o = assets.textures[ground.over].frame(0)[y * 80 + x];
   uint32_t out = 0;
   for (int shift = 0; shift <= 16; shift += 8) {
     const double mixed = ((o >> shift) & 0xFF) * ground.alpha + ((b >> shift) & 0xFF) * (1.0 - ground.alpha);
@@ -28,11 +28,11 @@ uint32_t composed(const Ground& ground, int x, int y) {
   return out;
 }
 
-void expectGround(const gfx::Graphics& g, int x0, int y0, const Ground& ground) {
+void expectGround(const render::Assets& assets, const gfx::Graphics& g, int x0, int y0, const Ground& ground) {
   int mismatches = 0;
   for (int y = 0; y < 80; ++y) {
     for (int x = 0; x < 80; ++x) {
-      const uint32_t want = composed(ground, x, y), got = g.pixel(x0 + x, y0 + y) & 0xFFFFFFu;
+      const uint32_t want = composed(assets, ground, x, y), got = g.pixel(x0 + x, y0 + y) & 0xFFFFFFu;
       for (int shift = 0; shift <= 16; shift += 8)
         if (std::abs(static_cast<int>((want >> shift) & 0xFF) - static_cast<int>((got >> shift) & 0xFF)) > 1)
           ++mismatches;
@@ -53,8 +53,8 @@ TEST_F(LevelBackgroundTest, LevelsBlendTheTexturesInTurn) {
     canvas->cls();
     canvas->setBlend(gfx::Blend::Shade);
     canvas->setAlpha(0.3f);
-    render::drawLevelBackground(ground.level, 30, 20, 80, 80);
-    expectGround(*canvas, 30, 20, ground);
+    render::drawLevelBackground(context(), ground.level, 30, 20, 80, 80);
+    expectGround(assets(), *canvas, 30, 20, ground);
     EXPECT_EQ(canvas->blend(), gfx::Blend::Mask);
     EXPECT_EQ(canvas->alpha(), 1.0f);
     EXPECT_EQ(canvas->pixel(29, 20) & 0xFFFFFFu, 0u) << "drawn outside its area";
@@ -71,13 +71,13 @@ TEST_F(LevelBackgroundTest, ClassicPresetsUseTheirMineDensityOnlyWithTheOption) 
   const Preset presets[] = {{9, 9, 10, 0, 12}, {16, 16, 40, 0, 15}, {30, 15, 99, 0, 22}, {12, 12, 20, 1, 13}};
   for (const Preset& p : presets) {
     for (int option : {0, 1}) {
-      settings::options.variableClassicBackground = option;
+      options.variableClassicBackground = option;
       game::minesweeperindex& g = newClassic(p.w, p.h, p.mines, p.wrap);
       EXPECT_EQ(g.levelorigin, p.level);
       canvas->cls();
-      render::draw(*g.origin, 0, 0, 0, 1);
+      render::draw(context(), *g.origin, 0, 0, 0, 1);
       const int level = option ? p.level : 0;
-      EXPECT_EQ(rgbRegion(*canvas, 0, 0, 80, 80), rgbOnBlack(render::blankChunkImages[level]))
+      EXPECT_EQ(rgbRegion(*canvas, 0, 0, 80, 80), rgbOnBlack(renderer->blankPictures().blankChunkImages[level]))
           << p.w << "x" << p.h << " option " << option;
     }
   }

@@ -20,7 +20,7 @@ class PictureCacheTest : public RenderTest {
   gfx::Image grabbedLive(game::minesweeper& chunk) {
     canvas->cls();
     canvas->setColor(255, 255, 255);
-    render::draw(chunk, 0, 0, chunk.index->gameover, 1);
+    render::draw(context(), chunk, 0, 0, chunk.index->gameover, 1);
     gfx::Image grabbed(80, 80, 1);
     canvas->grab(grabbed, 0, 0);
     return grabbed;
@@ -31,13 +31,13 @@ class PictureCacheTest : public RenderTest {
   }
 
   void markEveryPicture() {
-    for (auto& chunk : game->gridlist) render::pictureOf(*chunk)->frame(0)[0] = marker;
+    for (auto& chunk : game->gridlist) pictureOf(*chunk)->frame(0)[0] = marker;
   }
 
   std::set<game::minesweeper*> redrawnPictures() {
     std::set<game::minesweeper*> redrawn;
     for (auto& chunk : game->gridlist)
-      if (render::pictureOf(*chunk)->frame(0)[0] != marker) redrawn.insert(chunk.get());
+      if (pictureOf(*chunk)->frame(0)[0] != marker) redrawn.insert(chunk.get());
     return redrawn;
   }
 
@@ -57,39 +57,40 @@ class PictureCacheTest : public RenderTest {
 
 TEST_F(PictureCacheTest, OffscreenPicturesMatchDrawingAtTheOriginAndGrabbing) {
   for (int grey : {0, 1}) {
-    settings::options.reducedColors = grey;
+    options.reducedColors = grey;
     newClassic(16, 16, 40);
     game->reveal(boardPixel(7), boardPixel(7));
     game->mark(boardPixel(0), boardPixel(0));
-    render::renderFrame(*game);
+    renderFrame(*game);
     for (auto& chunk : game->gridlist)
-      EXPECT_EQ(pixelsOf(*render::pictureOf(*chunk)), pixelsOf(grabbedLive(*chunk))) << "grey " << grey;
+      EXPECT_EQ(pixelsOf(*pictureOf(*chunk)), pixelsOf(grabbedLive(*chunk))) << "grey " << grey;
     stepOnAMine(*game);
+    renderFrame(*game);
     for (auto& chunk : game->gridlist)
-      EXPECT_EQ(pixelsOf(*render::pictureOf(*chunk)), pixelsOf(grabbedLive(*chunk))) << "after the loss";
+      EXPECT_EQ(pixelsOf(*pictureOf(*chunk)), pixelsOf(grabbedLive(*chunk))) << "after the loss";
   }
 }
 
 TEST_F(PictureCacheTest, PreparedBlankPicturesMatchDrawingAtTheOriginAndGrabbing) {
   for (int level : {0, 5, 12, 15, 27, 49}) {
     canvas->cls();
-    render::drawblank(0, 0, 5, 5, level, 0);
+    render::drawblank(context(), 0, 0, 5, 5, level, 0);
     gfx::Image grabbed(80, 80, 1);
     canvas->grab(grabbed, 0, 0);
-    EXPECT_EQ(pixelsOf(render::blankChunkImages[level]), pixelsOf(grabbed)) << level;
+    EXPECT_EQ(pixelsOf(renderer->blankPictures().blankChunkImages[level]), pixelsOf(grabbed)) << level;
   }
-  settings::options.reducedColors = 1;
+  options.reducedColors = 1;
   canvas->cls();
-  render::drawblank(0, 0, 5, 5, 30, 1);
+  render::drawblank(context(), 0, 0, 5, 5, 30, 1);
   gfx::Image grabbed(80, 80, 1);
   canvas->grab(grabbed, 0, 0);
-  EXPECT_EQ(pixelsOf(render::greyBlankChunk), pixelsOf(grabbed));
+  EXPECT_EQ(pixelsOf(renderer->blankPictures().greyBlankChunk), pixelsOf(grabbed));
 }
 
 TEST_F(PictureCacheTest, ARevealRefreshesOnlyTheChunksItTouched) {
   newClassic(30, 15, 99);
   game->reveal(boardPixel(14), boardPixel(7));
-  render::renderFrame(*game);
+  renderFrame(*game);
   // A numbered, covered safe cell: its reveal uncovers it alone.
   int cx = 0, cy = 0;
   auto findNumberedCell = [&] {
@@ -105,83 +106,83 @@ TEST_F(PictureCacheTest, ARevealRefreshesOnlyTheChunksItTouched) {
   game->reveal(boardPixel(cx), boardPixel(cy));
   const auto stale = staleChunks();
   ASSERT_EQ(stale, std::set<game::minesweeper*>{game->getgrid(cx / 5, cy / 5)});
-  render::renderFrame(*game);
+  renderFrame(*game);
   EXPECT_EQ(redrawnPictures(), stale);
   EXPECT_TRUE(staleChunks().empty());
 }
 
-TEST_F(PictureCacheTest, LossAndWinRefreshEveryPicture) {
+TEST_F(PictureCacheTest, LossAndWinMarkEveryPictureStaleForTheNextFrame) {
   newClassic(30, 15, 99);
   game->reveal(boardPixel(14), boardPixel(7));
-  render::renderFrame(*game);
+  renderFrame(*game);
   markEveryPicture();
   stepOnAMine(*game);
   ASSERT_EQ(game->gameover, 1);
-  EXPECT_EQ(redrawnPictures(), allChunks()) << "the loss redraws at once, before the next frame";
+  EXPECT_EQ(staleChunks(), allChunks());
+  renderFrame(*game);
+  EXPECT_EQ(redrawnPictures(), allChunks());
 
   newClassic(9, 9, 10);
   game->reveal(boardPixel(4), boardPixel(4));
-  render::renderFrame(*game);
+  renderFrame(*game);
   markEveryPicture();
   playToWin(*game);
   ASSERT_EQ(game->win, 1);
+  renderFrame(*game);
   EXPECT_EQ(redrawnPictures(), allChunks());
 }
 
 TEST_F(PictureCacheTest, CachingOffDrawsLiveAndKeepsNoPicture) {
   newInfinite(10);
-  render::renderFrame(*game);
+  renderFrame(*game);
   const auto cachedFrame = rgbRegion(*canvas, 0, 0, canvasWidth, canvasHeight);
-  settings::options.cacheGraphics = 0;
-  render::renderFrame(*game);
+  options.cacheGraphics = 0;
+  renderFrame(*game);
   EXPECT_EQ(rgbRegion(*canvas, 0, 0, canvasWidth, canvasHeight), cachedFrame);
-  EXPECT_EQ(render::pictureOf(*game->origin), nullptr);
-  EXPECT_TRUE(staleChunks().empty());
+  EXPECT_EQ(renderer->chunkPictures().size(), 0u);
+  EXPECT_EQ(game->origin->updated, 0) << "a chunk drawn live has nothing left to redraw";
 
   newInfinite(10);
-  for (auto& chunk : game->gridlist) EXPECT_EQ(chunk->image, nullptr);
-  render::renderFrame(*game);
-  for (auto& chunk : game->gridlist) EXPECT_EQ(chunk->image, nullptr);
+  renderFrame(*game);
+  EXPECT_EQ(renderer->chunkPictures().size(), 0u);
   EXPECT_EQ(rgbRegion(*canvas, 0, 0, canvasWidth, canvasHeight), cachedFrame);
 }
 
-TEST_F(PictureCacheTest, APictureCreatedWhileDrawingIsDrawnLiveThatFrame) {
+TEST_F(PictureCacheTest, APictureIsMadeTheFirstTimeItsChunkIsDrawn) {
   newInfinite(10);
-  render::renderFrame(*game);
+  for (auto& chunk : game->gridlist) EXPECT_EQ(pictureOf(*chunk), nullptr);
   game::minesweeper& chunk = *game->origin;
   const gfx::Image expected = grabbedLive(chunk);
-  chunk.image.reset();
-  chunk.updated = 0;
+  renderer->releaseChunkPictures();
   canvas->cls();
-  render::draw(chunk, 0, 0, 0, 0);
+  render::draw(context(), chunk, 0, 0, 0, 0);
   EXPECT_EQ(rgbRegion(*canvas, 0, 0, 80, 80), rgbOnBlack(expected));
-  ASSERT_NE(render::pictureOf(chunk), nullptr);
-  EXPECT_EQ(chunk.updated, 1);
-  render::renderFrame(*game);
-  EXPECT_EQ(pixelsOf(*render::pictureOf(chunk)), pixelsOf(expected));
+  ASSERT_NE(pictureOf(chunk), nullptr);
+  EXPECT_EQ(pixelsOf(*pictureOf(chunk)), pixelsOf(expected));
+  EXPECT_EQ(chunk.updated, 0);
 }
 
 TEST_F(PictureCacheTest, PicturesNeverKeepAPressedLook) {
-  settings::options.reducedColors = 1;
+  options.reducedColors = 1;
   newClassic(9, 9, 10);
-  render::pointer = {8, 8, 1, 0, 0};  // over cell (0, 0) of a picture drawn at the origin
+  pointer = {8, 8, 1, 0, 0};  // over cell (0, 0) of a picture drawn at the origin
   game->origin->updated = 1;
-  render::doimageupdate(*game->origin, 0);
+  render::doimageupdate(context(), *game->origin, 0);
   gfx::Graphics shown(80, 80);
-  shown.drawImage(*render::pictureOf(*game->origin), 0, 0);
-  EXPECT_EQ(rgbRegion(shown, 0, 0, 16, 16), rgbOnBlack(render::tileSheets[1], 0));
+  shown.drawImage(*pictureOf(*game->origin), 0, 0);
+  EXPECT_EQ(rgbRegion(shown, 0, 0, 16, 16), rgbOnBlack(tileSheet(1), 0));
   EXPECT_EQ(game->origin->map[0][0].selecting, 0);
 }
 
 TEST_F(PictureCacheTest, ChunksNearAHeldButtonAreDrawnLiveWithThePressedLook) {
-  settings::options.reducedColors = 1;
+  options.reducedColors = 1;
   newClassic(9, 9, 10);
-  render::view = {-100, -50};  // board pixel 0 at (100, 50)
-  render::pointer = {110, 60, 1, 0, 0};
-  render::renderFrame(*game);
-  EXPECT_EQ(rgbRegion(*canvas, 100, 50, 16, 16), rgbOnBlack(render::tileSheets[1], 1));
-  EXPECT_EQ(rgbRegion(*canvas, 116, 50, 16, 16), rgbOnBlack(render::tileSheets[1], 0));
-  EXPECT_EQ(render::pictureOf(*game->origin)->frame(0)[0] & 0xFFFFFFu, rgbOnBlack(render::tileSheets[1], 0)[0]);
+  view = {-100, -50};  // board pixel 0 at (100, 50)
+  pointer = {110, 60, 1, 0, 0};
+  renderFrame(*game);
+  EXPECT_EQ(rgbRegion(*canvas, 100, 50, 16, 16), rgbOnBlack(tileSheet(1), 1));
+  EXPECT_EQ(rgbRegion(*canvas, 116, 50, 16, 16), rgbOnBlack(tileSheet(1), 0));
+  EXPECT_EQ(pictureOf(*game->origin)->frame(0)[0] & 0xFFFFFFu, rgbOnBlack(tileSheet(1), 0)[0]);
 }
 
 class RecordingProgress : public game::ProgressDisplay {
@@ -196,17 +197,92 @@ class RecordingProgress : public game::ProgressDisplay {
 
 TEST_F(PictureCacheTest, LongRefreshesReportProgress) {
   newClassic(30, 15, 99);
-  RecordingProgress progress;
-  game::services().progress = &progress;
-  game::resetProgressDeadline();
+  RecordingProgress display;
+  game::Progress reporter([] { return fakeNow; }, &display);
+  progress = &reporter;
+  reporter.resetDeadline();
   fakeNow += 1500;
-  render::doimageupdate(*game, 1);
-  EXPECT_EQ(progress.status, "Caching image data...");
-  ASSERT_FALSE(progress.shown.empty());
-  EXPECT_EQ(progress.shown.front(), 0.0);
-  for (double f : progress.shown) EXPECT_LT(f, 1.0);
-  EXPECT_EQ(progress.hidden, 1);
+  renderFrame(*game);
+  EXPECT_EQ(display.status, "Caching image data...");
+  ASSERT_FALSE(display.shown.empty());
+  EXPECT_EQ(display.shown.front(), 0.0);
+  for (double f : display.shown) EXPECT_LT(f, 1.0);
+  EXPECT_EQ(display.hidden, 1);
   EXPECT_TRUE(staleChunks().empty());
+
+  display = RecordingProgress{};
+  renderFrame(*game);
+  EXPECT_TRUE(display.shown.empty()) << "nothing to refresh, nothing to show";
+  EXPECT_EQ(display.hidden, 0);
+}
+
+TEST_F(PictureCacheTest, PicturesBeyondTheBudgetGoLeastRecentlyDrawnFirst) {
+  newClassic(20, 5, 0);  // chunks 0..3 in a row
+  game::minesweeper* chunks[4];
+  for (int i = 0; i < 4; ++i) chunks[i] = game->getgrid(i, 0);
+  render::ChunkPictureCache cache(3);
+  bool made = false;
+  for (int i = 0; i < 3; ++i) {
+    cache.obtain(*chunks[i], made);
+    EXPECT_TRUE(made);
+  }
+  cache.nextFrame();
+  cache.obtain(*chunks[0], made);
+  EXPECT_FALSE(made);
+  cache.obtain(*chunks[2], made);
+  cache.nextFrame();
+  cache.obtain(*chunks[3], made);
+  EXPECT_TRUE(made);
+  EXPECT_EQ(cache.size(), 3u);
+  EXPECT_EQ(cache.find(*chunks[1]), nullptr) << "the least recently drawn goes";
+  for (int i : {0, 2, 3}) EXPECT_NE(cache.find(*chunks[i]), nullptr) << i;
+  cache.obtain(*chunks[1], made);
+  EXPECT_TRUE(made) << "a released picture is made again";
+  EXPECT_EQ(cache.find(*chunks[0]), nullptr);
+}
+
+// A 200 x 200 board is 1600 chunks, more than the budget.
+class ScrollingTest : public PictureCacheTest {
+ protected:
+  void SetUp() override {
+    PictureCacheTest::SetUp();
+    newClassic(200, 200, 0);
+  }
+  void showScreens(int columns, int rows) {
+    for (int row = 0; row < rows; ++row)
+      for (int column = 0; column < columns; ++column) {
+        view = {column * 400.0, row * 250.0};
+        renderFrame(*game);
+      }
+  }
+  std::vector<gfx::Image*> everyPicture() {
+    std::vector<gfx::Image*> pictures;
+    for (auto& chunk : game->gridlist)
+      if (gfx::Image* picture = pictureOf(*chunk)) pictures.push_back(picture);
+    return pictures;
+  }
+};
+
+TEST_F(ScrollingTest, GoingToAndFroOverAFewScreensNeverRedrawsAPicture) {
+  showScreens(4, 4);
+  const std::vector<gfx::Image*> made = everyPicture();
+  ASSERT_GT(made.size(), 200u);
+  for (gfx::Image* picture : made) picture->frame(0)[0] = marker;
+  for (int pass = 0; pass < 3; ++pass) showScreens(4, 4);
+  EXPECT_EQ(everyPicture().size(), made.size());
+  for (gfx::Image* picture : made) EXPECT_EQ(picture->frame(0)[0], marker);
+}
+
+TEST_F(ScrollingTest, ExploringFarKeepsTheBudgetAndTheFrames) {
+  view = {};
+  renderFrame(*game);
+  const auto first = rgbRegion(*canvas, 0, 0, canvasWidth, canvasHeight);
+  showScreens(8, 13);
+  EXPECT_EQ(renderer->chunkPictures().size(), renderer->chunkPictures().budget());
+  EXPECT_EQ(pictureOf(*game->origin), nullptr) << "the first screen is the least recently drawn";
+  view = {};
+  renderFrame(*game);
+  EXPECT_EQ(rgbRegion(*canvas, 0, 0, canvasWidth, canvasHeight), first);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "classic_play.h"
 #include "render/blank_pictures.h"
 #include "render/board_drawing.h"
+#include "render/board_geometry.h"
 #include "render/cell_drawing.h"
 #include "render/level_background.h"
 #include "render/time_format.h"
@@ -21,7 +22,7 @@ namespace {
 // over earlier, lines pixel by pixel, the HUD glyph by glyph.
 class PlainComposition {
  public:
-  explicit PlainComposition(gfx::Graphics& g) : g_(g) {}
+  explicit PlainComposition(render::DrawContext& dc) : dc_(dc), g_(dc.g) {}
 
   void frame(game::minesweeperindex& game, int ox, int oy) {
     g_.cls();
@@ -37,12 +38,12 @@ class PlainComposition {
   }
 
  private:
-  bool grey() const { return render::greyMode(); }
+  bool grey() const { return dc_.greyMode(); }
   int W() const { return g_.width(); }
   int H() const { return g_.height(); }
   static int origin(int o) { return o >= 0 ? -o - 1 : -o; }
-  static int classicLevel(const game::minesweeperindex& game) {
-    return settings::options.variableClassicBackground == 1 ? game.levelorigin : 0;
+  int classicLevel(const game::minesweeperindex& game) {
+    return dc_.options.variableClassicBackground == 1 ? game.levelorigin : 0;
   }
 
   // Always live: a cached picture holds the same pixels, and is used only
@@ -50,9 +51,9 @@ class PlainComposition {
   void chunk(game::minesweeper& c, int x, int y, int reveal) {
     g_.setBlend(gfx::Blend::Mask);
     const int level = c.index->classic() ? classicLevel(*c.index) : c.level;
-    render::drawLevelBackground(level, x, y, 80, 80);
+    render::drawLevelBackground(dc_, level, x, y, 80, 80);
     for (int r = 0; r < 5; ++r)
-      for (int col = 0; col < 5; ++col) render::draw(c.map[col][r], x + 16 * col, y + 16 * r, reveal);
+      for (int col = 0; col < 5; ++col) render::draw(dc_, c.map[col][r], x + 16 * col, y + 16 * r, reveal);
   }
 
   void grid(game::minesweeperindex& game, int ox, int oy) {
@@ -65,12 +66,12 @@ class PlainComposition {
           continue;
         }
         const int b = game.classic() ? classicLevel(game) : game.levelorigin + std::abs(gx) + std::abs(gy);
-        if (render::shouldupdate(px, py)) {
-          render::drawblank(px, py, 5, 5, b, 0);
+        if (render::shouldupdate(dc_, px, py)) {
+          render::drawblank(dc_, px, py, 5, 5, b, 0);
         } else {
           g_.setColor(255, 255, 255);
           g_.setBlend(gfx::Blend::Mask);
-          g_.drawImage(grey() ? render::greyBlankChunk : render::blankChunkImages[std::min(b, 49)], px, py);
+          g_.drawImage(grey() ? dc_.blanks.greyBlankChunk : dc_.blanks.blankChunkImages[std::min(b, 49)], px, py);
         }
       }
   }
@@ -120,7 +121,7 @@ class PlainComposition {
       int r, gr, b;
       g_.getColor(r, gr, b);
       g_.setColor(r / 2, gr / 2, b / 2);
-      g_.setFont(render::hudFont.get());
+      g_.setFont(dc_.assets.hudFont.get());
       const int off = g_.textWidth(label) * align / 24;
       g_.drawText(label, x - off + 1, y - 21);
       g_.setColor(r, gr, b);
@@ -129,7 +130,7 @@ class PlainComposition {
     x -= static_cast<int>(digits.size()) * align;
     for (std::size_t i = 0; i < digits.size(); ++i)
       if (digits[i] >= '0' && digits[i] <= '9')
-        g_.drawImage(render::hudDigits, x + 24 * static_cast<int>(i), y, digits[i] - '0');
+        g_.drawImage(dc_.assets.hudDigits, x + 24 * static_cast<int>(i), y, digits[i] - '0');
   }
 
   static std::string lastFour(long long n) {
@@ -141,9 +142,9 @@ class PlainComposition {
     g_.setBlend(gfx::Blend::Mask);
     g_.setColor(grey() ? 255 : 128, 255, 255);
     if (game.gamemode >= 10) {
-      if (settings::options.hideTimerHud == 0 || game.gameover != 0) {
+      if (dc_.options.hideTimerHud == 0 || game.gameover != 0) {
         const uint32_t seconds = game.gameover == 1 ? (game.endtime - game.starttime) / 1000
-                                 : game.go == 1     ? (game::millisecs() - game.starttime) / 1000
+                                 : game.go == 1     ? (game.millisecs() - game.starttime) / 1000
                                                     : 0;
         const std::string label =
             game.gameover != 0 && game.win != 0
@@ -159,6 +160,7 @@ class PlainComposition {
     if (game.scoredisplay < game.score) game.scoredisplay += (game.score - game.scoredisplay) / 50 + 1;
   }
 
+  render::DrawContext& dc_;
   gfx::Graphics& g_;
 };
 
@@ -176,8 +178,8 @@ class PlainCompositionTest : public RenderTest {
       fakeNow += static_cast<uint32_t>(pick(0, 3000));
       expectPlainFrame();
       if (HasFatalFailure()) {
-        ADD_FAILURE() << "seed " << seed << " step " << step << " view " << render::view.scrollX << ","
-                      << render::view.scrollY;
+        ADD_FAILURE() << "seed " << seed << " step " << step << " view " << view.scrollX << ","
+                      << view.scrollY;
         return;
       }
     }
@@ -189,22 +191,22 @@ class PlainCompositionTest : public RenderTest {
   void changeViewMouseAndOptions() {
     const int boardW = game->classic() ? 16 * game->totalwidth : 80;
     const int boardH = game->classic() ? 16 * game->totalheight : 80;
-    render::view = {static_cast<double>(pick(-300, boardW)), static_cast<double>(pick(-200, boardH))};
+    view = {static_cast<double>(pick(-300, boardW)), static_cast<double>(pick(-200, boardH))};
     const int buttons = pick(0, 7);
-    render::pointer = {pick(-20, canvasWidth + 20), pick(-20, canvasHeight + 20), pick(0, 3) == 0 ? buttons & 1 : 0,
+    pointer = {pick(-20, canvasWidth + 20), pick(-20, canvasHeight + 20), pick(0, 3) == 0 ? buttons & 1 : 0,
                        pick(0, 3) == 0 ? buttons >> 1 & 1 : 0, pick(0, 5) == 0 ? buttons >> 2 & 1 : 0};
     // As the options dialog applies them.
     if (pick(0, 9) == 0) {
-      settings::options.cacheGraphics ^= 1;
-      if (settings::options.cacheGraphics) game->doimageupdate(1);
+      options.cacheGraphics ^= 1;
+      if (options.cacheGraphics) game->doimageupdate(1);
     }
-    if (pick(0, 9) == 0) settings::options.hideTimerHud ^= 1;
+    if (pick(0, 9) == 0) options.hideTimerHud ^= 1;
     if (pick(0, 9) == 0) {
-      settings::options.reducedColors ^= 1;
+      options.reducedColors ^= 1;
       game->doimageupdate(1);
     }
     if (pick(0, 9) == 0) {
-      settings::options.variableClassicBackground ^= 1;
+      options.variableClassicBackground ^= 1;
       game->doimageupdate(1);
     }
     // The shell's paint viewport is wider than the canvas; a smaller one clips.
@@ -221,8 +223,8 @@ class PlainCompositionTest : public RenderTest {
                                  : game->reveal(boardPixel(cx), boardPixel(cy));
       if (pick(0, 30) == 0) playToWin(*game);
     } else {
-      const int bx = render::viewOffset(render::view.scrollX) + pick(0, canvasWidth);
-      const int by = render::viewOffset(render::view.scrollY) + pick(0, canvasHeight);
+      const int bx = render::viewOffset(view.scrollX) + pick(0, canvasWidth);
+      const int by = render::viewOffset(view.scrollY) + pick(0, canvasHeight);
       pick(0, 3) == 0 ? game->mark(bx, by) : game->reveal(bx, by);
     }
     if (pick(0, 15) == 0) game->score += pick(0, 5000);
@@ -231,17 +233,15 @@ class PlainCompositionTest : public RenderTest {
 
   void expectPlainFrame() {
     const int32_t shownScore = game->scoredisplay;
-    render::renderFrame(*game);
+    renderFrame(*game);
     const auto fast = rgbRegion(*canvas, 0, 0, canvasWidth, canvasHeight);
     const int32_t nextScore = game->scoredisplay;
 
     game->scoredisplay = shownScore;
     const gfx::Rect viewport = canvas->viewport();
     plainCanvas_.setViewport(viewport.x, viewport.y, viewport.w, viewport.h);
-    render::setGraphics(&plainCanvas_);
-    PlainComposition(plainCanvas_)
-        .frame(*game, render::viewOffset(render::view.scrollX), render::viewOffset(render::view.scrollY));
-    render::setGraphics(canvas.get());
+    PlainComposition(context(plainCanvas_))
+        .frame(*game, render::viewOffset(view.scrollX), render::viewOffset(view.scrollY));
     ASSERT_EQ(game->scoredisplay, nextScore);
 
     const auto plain = rgbRegion(plainCanvas_, 0, 0, canvasWidth, canvasHeight);

@@ -1,10 +1,12 @@
 #pragma once
-// A 494 x 323 canvas with every asset loaded, a fixed clock (so boards are
-// the same on every run) and the model's chunk pictures wired to the renderer.
+// A renderer with a 494 x 323 canvas and every asset loaded, a fixed clock (so
+// boards are the same on every run), and the view, pointer and options a
+// frame is drawn from, as the shell would hand them over.
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -14,8 +16,8 @@
 #include "options/options.h"
 #include "platform/gfx/embedded_files.h"
 #include "platform/gfx/graphics.h"
-#include "render/assets.h"
-#include "render/blank_pictures.h"
+#include "render/draw_context.h"
+#include "render/frame_input.h"
 #include "render/renderer.h"
 
 namespace render_test {
@@ -51,42 +53,68 @@ class RenderTest : public ::testing::Test {
   void SetUp() override {
     static const bool registered = (registerEmbeddedFiles(), true);
     (void)registered;
-    settings::options = {};
-    settings::tilesMissing = 0;
-    render::pointer = {};
-    render::view = {};
     fakeNow = startClock;
-    game::services().clock = [] { return fakeNow; };
-    game::services().progress = nullptr;
-    canvas = std::make_unique<gfx::Graphics>(canvasWidth, canvasHeight);
-    render::setGraphics(canvas.get());
-    render::loadAssets();
-    render::loadColourTiles(colourTilesFile());
-    render::installChunkPictures();
-    render::prepare();
+    makeRenderer(canvasWidth, canvasHeight);
   }
 
-  void TearDown() override {
-    game.reset();
-    game::services().makeChunkImage = {};
-    game::services().refreshChunkImages = {};
-    game::services().progress = nullptr;
+  void TearDown() override { game.reset(); }
+
+  // A fresh renderer whose canvas has the given size.
+  void makeRenderer(int width, int height) {
+    renderer = std::make_unique<render::Renderer>(width, height);
+    canvas = &renderer->graphics();
+    renderer->loadAssets();
+    renderer->loadColourTiles(colourTilesFile());
+    renderer->prepare();
+  }
+
+  game::Services services() {
+    return {[] { return fakeNow; }, progress};
   }
 
   game::minesweeperindex& newInfinite(int level = 10) {
-    game = game::minesweeper::newgame(5, 5, level, game::modeInfinite);
+    replaceGame(game::minesweeper::newgame(5, 5, level, game::modeInfinite, services()));
     return *game;
   }
   game::minesweeperindex& newClassic(int w, int h, int mines, int wrap = 0) {
-    game = game::minesweeper::newgameclassic(w, h, mines, wrap);
+    replaceGame(game::minesweeper::newgameclassic(w, h, mines, wrap, services()));
     return *game;
+  }
+  // As the shell does: the pictures of the old game go with it.
+  void replaceGame(std::unique_ptr<game::minesweeperindex> next) {
+    renderer->releaseChunkPictures();
+    game = std::move(next);
+  }
+
+  void renderFrame(game::minesweeperindex& g) { renderer->drawFrame(g, view, pointer, options, progress); }
+
+  // What parts of a frame are drawn with, on the canvas or on another target.
+  render::DrawContext& context() { return context(*canvas); }
+  render::DrawContext& context(gfx::Graphics& target) {
+    context_.emplace(renderer->context(target, options, pointer, progress));
+    return *context_;
+  }
+
+  const render::Assets& assets() const { return renderer->assets(); }
+  const gfx::Image& tileSheet(int sheet) const { return assets().tileSheets[static_cast<std::size_t>(sheet)]; }
+  gfx::Image* pictureOf(const game::minesweeper& chunk) {
+    render::ChunkPicture* cached = renderer->chunkPictures().find(chunk);
+    return cached ? &cached->picture : nullptr;
   }
 
   // Board-pixel centre of a cell of a classic board.
   static int cellCentre(int cell) { return 16 * cell + 8; }
 
-  std::unique_ptr<gfx::Graphics> canvas;
+  settings::Options options;
+  render::View view;
+  render::Pointer pointer;
+  game::Progress* progress = nullptr;
+  std::unique_ptr<render::Renderer> renderer;
+  gfx::Graphics* canvas = nullptr;
   std::unique_ptr<game::minesweeperindex> game;
+
+ private:
+  std::optional<render::DrawContext> context_;
 };
 
 }  // namespace render_test

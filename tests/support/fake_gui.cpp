@@ -103,4 +103,9 @@ void FakeGui::chooseMenu(int tag) { queue_.emit({gui::MenuAction, menuItem(tag),
 
 void FakeGui::closeWindow(gui::GadgetId window) { queue_.emit({gui::WindowClose, window, 0, 0, 0, 0}); }
 
+int FakeGui::readSetting(const std::string& key, int fallback) {
+  const auto found = settings.find(key);
+  return found == settings.end() ? fallback : found->second;
+}
+
 }  // namespace fake

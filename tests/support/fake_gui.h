@@ -3,6 +3,7 @@
 // their text, state and geometry, the clock moves only when told (or by
 // delay), and message boxes and presented frames are recorded.
 #include <cstdint>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -63,6 +64,8 @@ class FakeGui : public gui::Gui {
   void present(gui::GadgetId canvas, const uint32_t* pixels, int w, int h) override;
   uint32_t millisecs() override { return now += tickPerRead; }
   void delay(int ms) override { now += static_cast<uint32_t>(ms); }
+  int readSetting(const std::string& key, int fallback) override;
+  void writeSetting(const std::string& key, int value) override { settings[key] = value; }
 
   // Reading and acting, as a test would.
   const Gadget& gadget(gui::GadgetId id) const { return at(id); }
@@ -82,6 +85,7 @@ class FakeGui : public gui::Gui {
   int pumps = 0;
   int presents = 0;
   std::vector<std::string> notices;
+  std::map<std::string, int> settings;
 
  private:
   Gadget& at(gui::GadgetId id);

@@ -1,9 +1,10 @@
 #include "platform/gfx/embedded_files.h"
 
-#include <filesystem>
-#include <fstream>
 #include <span>
 #include <unordered_map>
+#include <utility>
+
+#include "storage/read_file.h"
 
 namespace gfx {
 namespace {
@@ -13,17 +14,11 @@ std::unordered_map<std::string, std::span<const unsigned char>>& registry() {
   return files;
 }
 
+// Outside files are read only when regular, so a FIFO never blocks the game.
 std::optional<std::vector<uint8_t>> readDiskFile(const std::string& name, std::size_t maxBytes) {
-  std::error_code error;
-  if (!std::filesystem::is_regular_file(name, error)) return std::nullopt;
-  const auto size = std::filesystem::file_size(name, error);
-  if (error || size > maxBytes) return std::nullopt;
-  std::ifstream in(name, std::ios::binary);
-  if (!in) return std::nullopt;
-  std::vector<uint8_t> bytes(static_cast<std::size_t>(size));
-  in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-  if (static_cast<std::uintmax_t>(in.gcount()) != size) return std::nullopt;
-  return bytes;
+  storage::ReadResult file = storage::readRegularFile(name, maxBytes);
+  if (!file.status.ok()) return std::nullopt;
+  return std::move(file.bytes);
 }
 
 }  // namespace

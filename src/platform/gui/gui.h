@@ -64,6 +64,11 @@ class Gui {
 
   virtual uint32_t millisecs() = 0;
   virtual void delay(int ms) = 0;
+
+  // Small per-user settings beside the options file (zoom, remembered
+  // choices), kept by the toolkit; a missing or unreadable value is `fallback`.
+  virtual int readSetting(const std::string& key, int fallback) = 0;
+  virtual void writeSetting(const std::string& key, int value) = 0;
 };
 
 inline constexpr const char* applicationTitle = "Minesweeper Orlendis Demo";

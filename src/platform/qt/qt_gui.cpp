@@ -15,6 +15,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
+#include <QSettings>
 #include <QStatusBar>
 #include <algorithm>
 #include <thread>
@@ -527,6 +528,26 @@ void QtGui::delay(int ms) {
   if (ms > 0) {
     std::this_thread::sleep_for(std::chrono::milliseconds(ms));
   }
+}
+
+namespace {
+
+// $XDG_CONFIG_HOME/minesweeper-orlendis/settings.ini, beside config.dat, whose
+// 28 bytes have no room for new settings.
+QSettings playerSettings() {
+  return QSettings(QSettings::IniFormat, QSettings::UserScope, "minesweeper-orlendis", "settings");
+}
+
+}  // namespace
+
+int QtGui::readSetting(const std::string& key, int fallback) {
+  bool isNumber = false;
+  const int value = playerSettings().value(QString::fromStdString(key)).toInt(&isNumber);
+  return isNumber ? value : fallback;
+}
+
+void QtGui::writeSetting(const std::string& key, int value) {
+  playerSettings().setValue(QString::fromStdString(key), value);
 }
 
 }  // namespace gui

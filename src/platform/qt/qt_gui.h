@@ -61,6 +61,9 @@ class QtGui : public Gui {
   uint32_t millisecs() override;
   void delay(int ms) override;
 
+  int readSetting(const std::string& key, int fallback) override;
+  void writeSetting(const std::string& key, int value) override;
+
   // The widget behind a gadget (a window's own widget for a window), or null
   // for menus, items and unknown ids.
   QWidget* widget(GadgetId gadget) const;

@@ -4,12 +4,15 @@
 
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "bmp_bytes.h"
 #include "platform/gfx/embedded_files.h"
+#include "support/file_kinds.h"
 #include "support/png_writer.h"
+#include "support/scratch_folder.h"
 
 namespace gfx {
 namespace {
@@ -111,6 +114,22 @@ TEST(ReadFile, MissingOrNotAFileIsEmpty) {
   EXPECT_FALSE(readFile(std::filesystem::temp_directory_path().string()).has_value());
   EXPECT_FALSE(readFile("").has_value());
   EXPECT_FALSE(loadImage("/no/such/file.png").has_value());
+}
+
+// A file on disk is read only when it is a regular file (or a link to one);
+// a FIFO fails at once instead of blocking, a device is not read for ever.
+TEST(ReadFile, OnlyRegularFilesAreReadFromDisk) {
+  using testsupport::FileKind;
+  const std::vector<unsigned char> bytes = {4, 5, 6};
+  for (const auto& [kind, name] : testsupport::allFileKinds()) {
+    testsupport::ScratchFolder folder;
+    const std::string path = folder / "tiles.bmp";
+    testsupport::makeFileKind(kind, path, bytes);
+    std::optional<std::vector<uint8_t>> expected;
+    if (kind == FileKind::Regular || kind == FileKind::SymlinkToFile) expected.emplace(bytes.begin(), bytes.end());
+    if (kind == FileKind::Empty) expected.emplace();
+    EXPECT_TRUE(testsupport::asUnprivilegedPlayer([&] { return readFile(path) == expected; })) << name;
+  }
 }
 
 TEST(ReadFile, EmbeddedSizeLimitAndEmptyFiles) {

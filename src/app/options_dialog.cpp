@@ -1,13 +1,14 @@
-#include "options/options_dialog.h"
+#include "app/options_dialog.h"
 
 #include <utility>
 
 #include "options/options.h"
 
-namespace settings {
+namespace app {
 namespace {
 
 constexpr const char* savedText = "The options have been saved.";
+constexpr const char* notSavedText = "The options could not be saved: ";
 constexpr const char* speedTooltip = "Speed of game board scrolling.";
 
 struct StatusTexts {
@@ -17,8 +18,8 @@ struct StatusTexts {
 
 }  // namespace
 
-OptionsDialog::OptionsDialog(gui::Gui& gui, gui::GadgetId parent, RedrawRequest redraw)
-    : gui_(gui), redraw_(std::move(redraw)) {
+OptionsDialog::OptionsDialog(gui::Gui& gui, gui::GadgetId parent, settings::Options& record, RedrawRequest redraw)
+    : gui_(gui), record_(record), redraw_(std::move(redraw)) {
   build(parent);
   showOptionsInDialog();
 }
@@ -63,7 +64,7 @@ bool OptionsDialog::checked(gui::GadgetId box) const { return gui_.buttonState(b
 void OptionsDialog::setChecked(gui::GadgetId box, int32_t value) { gui_.setButtonState(box, value ? 1 : 0); }
 
 void OptionsDialog::applyOptionsDialog() {
-  Options& record = options;
+  settings::Options& record = record_;
   record.rdfgKeys = checked(rdfg_);
   for (std::size_t speed = 0; speed < speed_.size(); ++speed) {
     if (checked(speed_[speed])) record.scrollSpeed = static_cast<int32_t>(speed);
@@ -71,7 +72,7 @@ void OptionsDialog::applyOptionsDialog() {
   record.hideTimerHud = checked(timer_);
   record.noQuestionMarks = checked(questionMarks_);
 
-  const Options before = record;
+  const settings::Options before = record;
   record.cacheGraphics = checked(cache_);
   record.reducedColors = checked(colour_);
   record.variableClassicBackground = checked(background_);
@@ -81,11 +82,16 @@ void OptionsDialog::applyOptionsDialog() {
     if (redraw_) redraw_();
   }
 
-  if (saveOptions()) gui_.setStatusText(window_, savedText);
+  // The values already took effect; the player is told when they will not last.
+  if (const storage::Status saved = settings::saveOptions(record); saved.ok()) {
+    gui_.setStatusText(window_, savedText);
+  } else {
+    gui_.setStatusText(window_, notSavedText + saved.reason);
+  }
 }
 
 void OptionsDialog::showOptionsInDialog() {
-  const Options& record = options;
+  const settings::Options& record = record_;
   setChecked(rdfg_, record.rdfgKeys);
   for (std::size_t speed = 0; speed < speed_.size(); ++speed) {
     setChecked(speed_[speed], record.scrollSpeed == static_cast<int32_t>(speed));
@@ -155,4 +161,4 @@ void OptionsDialog::lockReducedColors() {
   gui_.enableGadget(colour_, false);
 }
 
-}  // namespace settings
+}  // namespace app

@@ -5,17 +5,19 @@
 #include <cstdint>
 #include <functional>
 
+#include "options/options.h"
 #include "platform/gui/gui.h"
 
-namespace settings {
+namespace app {
 
 class OptionsDialog {
  public:
   // Asked for when a change must redraw every cached chunk picture.
   using RedrawRequest = std::function<void()>;
 
-  // Builds the window hidden, centred over `parent`, and shows the record in it.
-  OptionsDialog(gui::Gui& gui, gui::GadgetId parent, RedrawRequest redraw);
+  // Builds the window hidden, centred over `parent`, and shows the record in
+  // it. The record is the shell's; OK and Apply change and save it.
+  OptionsDialog(gui::Gui& gui, gui::GadgetId parent, settings::Options& record, RedrawRequest redraw);
 
   void applyOptionsDialog();
   void showOptionsInDialog();
@@ -50,6 +52,7 @@ class OptionsDialog {
   void cancel();
 
   gui::Gui& gui_;
+  settings::Options& record_;
   RedrawRequest redraw_;
   gui::GadgetId window_ = 0;
   gui::GadgetId rdfg_ = 0;
@@ -58,4 +61,4 @@ class OptionsDialog {
   gui::GadgetId cancel_ = 0, ok_ = 0, apply_ = 0;
 };
 
-}  // namespace settings
+}  // namespace app

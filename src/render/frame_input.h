@@ -1,0 +1,20 @@
+#pragma once
+// What the shell hands the renderer with every frame besides the game and the
+// options: the player's input state. The shell owns and changes both; the
+// renderer only reads them.
+#include <cstdint>
+
+namespace render {
+
+// Mouse state: cells under a held button are drawn pressed.
+struct Pointer {
+  int32_t mouseX = 0, mouseY = 0;  // canvas pixels of the last mouse move
+  int32_t leftDown = 0, rightDown = 0, middleDown = 0;
+};
+
+// The view offset in board pixels, changed by scrolling and re-centring.
+struct View {
+  double scrollX = 0, scrollY = 0;
+};
+
+}  // namespace render

@@ -1,0 +1,74 @@
+#include "render/renderer.h"
+
+#include "render/board_drawing.h"
+#include "render/board_geometry.h"
+#include "render/coverage.h"
+#include "render/hud.h"
+
+namespace render {
+
+namespace {
+
+// A finished game tints the board, not the HUD drawn after it.
+void tintFinishedGame(const DrawContext& dc, const game::minesweeperindex& game) {
+  gfx::Graphics& g = dc.g;
+  const bool won = game.win != 0;
+  if (!dc.greyMode()) {
+    g.setBlend(gfx::Blend::Shade);
+    if (won)
+      g.setColor(128, 255, 128);
+    else
+      g.setColor(255, 128, 128);
+  } else if (won) {
+    g.setBlend(gfx::Blend::Light);
+    g.setColor(64, 64, 64);
+  } else {
+    g.setBlend(gfx::Blend::Shade);
+    g.setColor(192, 192, 192);
+  }
+  g.drawRect(0, 0, g.width(), g.height());
+}
+
+}  // namespace
+
+Renderer::Renderer(int width, int height) : graphics_(width, height) {}
+
+void Renderer::loadAssets() {
+  assets_.load();
+  hud_.clear();
+}
+
+bool Renderer::loadColourTiles(const std::string& path) { return assets_.loadColourTiles(path); }
+
+void Renderer::prepare() {
+  const settings::Options defaults;
+  DrawContext dc = context(defaults);
+  blanks_.prepare(dc);
+}
+
+DrawContext Renderer::context(const settings::Options& options, const Pointer& pointer, game::Progress* progress) {
+  return context(graphics_, options, pointer, progress);
+}
+
+DrawContext Renderer::context(gfx::Graphics& target, const settings::Options& options, const Pointer& pointer,
+                              game::Progress* progress) {
+  return DrawContext{target, assets_, blanks_, pictures_, hud_, options, pointer, progress};
+}
+
+void Renderer::drawFrame(game::minesweeperindex& game, const View& view, const Pointer& pointer,
+                         const settings::Options& options, game::Progress* progress) {
+  if (!options.cacheGraphics) pictures_.releaseAll();
+  pictures_.nextFrame();
+  DrawContext dc = context(options, pointer, progress);
+  // Clearing matters only where the board leaves something uncovered.
+  dc.canvasCleared = !boardCoversCanvas(dc, game);
+  if (dc.canvasCleared) graphics_.cls();
+  graphics_.setColor(255, 255, 255);
+  graphics_.setBlend(gfx::Blend::Mask);
+  if (game.origin) render(dc, *game.origin, viewOffset(view.scrollX), viewOffset(view.scrollY));
+  if (dc.refreshedPictures > 0 && progress) progress->hide();
+  if (game.gameover == 1) tintFinishedGame(dc, game);
+  drawinterface(dc, game);
+}
+
+}  // namespace render
