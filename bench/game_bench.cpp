@@ -1,9 +1,10 @@
 // The board rules at their largest: a whole 200 x 200 opening, plain and
 // wrapped, against a plain flood fill over a flat array measured in the same
-// run; and chunk creation on a boundless board, whose cost per chunk must not
+// run; chunk creation on a boundless board, whose cost per chunk must not
 // grow with the number of chunks, nor with the cached pictures of a player
-// exploring it; and keeping such a board in a file and getting it back,
-// against making it.
+// exploring it; keeping such a board in a file and getting it back, against
+// making it; and no-guess boards for the classic presets next to the plain
+// placement, in time and in how evenly the mines fall.
 #include <benchmark/benchmark.h>
 
 #include <malloc.h>
@@ -12,13 +13,18 @@
 #include <time.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdint>
+#include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
 
+#include "game/fast_random.h"
 #include "game/minesweeperindex.h"
 #include "game/saved_game.h"
+#include "game/noguess_generator.h"
 #include "options/options.h"
 #include "platform/gfx/embedded_files.h"
 #include "ratio_report.h"
@@ -238,6 +244,129 @@ void BM_LoadGame(benchmark::State& state) {
   }
 }
 
+struct Preset {
+  int32_t width, height, mines;
+  bool wrap;
+};
+constexpr Preset beginner{9, 9, 10, false}, intermediate{16, 16, 40, false}, expert{30, 15, 99, false},
+    wrapAround{12, 12, 20, true};
+
+using Nanoseconds = std::chrono::duration<double, std::nano>;
+
+// Median and 99th percentile of the time per board.
+void reportBoardTimes(benchmark::State& state, std::vector<double>& times) {
+  if (times.empty()) return;
+  std::sort(times.begin(), times.end());
+  state.counters["per_board_ns"] = times[times.size() / 2];
+  state.counters["p99_board_ns"] = times[std::min(times.size() - 1, times.size() * 99 / 100)];
+}
+
+game::NoGuessRequest requestFor(const Preset& preset, int32_t x, int32_t y, uint64_t seed) {
+  game::NoGuessRequest request;
+  request.shape = {preset.width, preset.height, preset.wrap};
+  request.mines = preset.mines;
+  request.firstX = x;
+  request.firstY = y;
+  request.seed = seed;
+  return request;
+}
+
+void BM_NoGuess(benchmark::State& state, Preset preset) {
+  game::FastRandom clicks(2024);
+  std::vector<double> times;
+  int64_t notFound = 0;
+  uint64_t seed = 0;
+  for (auto _ : state) {
+    const auto x = static_cast<int32_t>(clicks.below(static_cast<uint32_t>(preset.width)));
+    const auto y = static_cast<int32_t>(clicks.below(static_cast<uint32_t>(preset.height)));
+    const auto start = std::chrono::steady_clock::now();
+    const auto layout = game::generateNoGuess(requestFor(preset, x, y, ++seed));
+    times.push_back(Nanoseconds(std::chrono::steady_clock::now() - start).count());
+    notFound += !layout.has_value();
+    benchmark::DoNotOptimize(layout);
+  }
+  reportBoardTimes(state, times);
+  state.counters["not_found"] = static_cast<double>(notFound);
+}
+
+// The design's placement: Park-Miller draws with rejection, straight into the game.
+void BM_PlainPlacement(benchmark::State& state, Preset preset) {
+  game::FastRandom clicks(2024);
+  std::vector<double> times;
+  uint32_t seed = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    auto game = game::minesweeper::newgameclassic(preset.width, preset.height, preset.mines, preset.wrap, services);
+    game->random.seed(++seed);
+    const auto x = static_cast<int32_t>(clicks.below(static_cast<uint32_t>(preset.width)));
+    const auto y = static_cast<int32_t>(clicks.below(static_cast<uint32_t>(preset.height)));
+    state.ResumeTiming();
+    const auto start = std::chrono::steady_clock::now();
+    game->placeminesclassic(x, y);
+    times.push_back(Nanoseconds(std::chrono::steady_clock::now() - start).count());
+    benchmark::DoNotOptimize(game->totalcells);
+  }
+  reportBoardTimes(state, times);
+}
+
+// How evenly mines fall: over 10,000 expert boards opened at the centre, the
+// highest and the lowest share of boards in which a cell holds a mine, over the
+// cells outside the click's 5 x 5.
+constexpr int32_t fairnessBoards = 10000;
+constexpr int32_t centreX = 15, centreY = 7;
+
+void reportShares(benchmark::State& state, const std::vector<int32_t>& minesAt) {
+  double lowest = 1, highest = 0;
+  for (int32_t y = 0; y < expert.height; ++y) {
+    for (int32_t x = 0; x < expert.width; ++x) {
+      if (std::abs(x - centreX) <= 2 && std::abs(y - centreY) <= 2) continue;
+      const double share = minesAt[static_cast<size_t>(y * expert.width + x)] / double{fairnessBoards};
+      lowest = std::min(lowest, share);
+      highest = std::max(highest, share);
+    }
+  }
+  state.counters["highest_share"] = highest;
+  state.counters["lowest_share"] = lowest;
+  state.counters["spread"] = lowest > 0 ? highest / lowest : 0;
+}
+
+void BM_Fairness_NoGuess(benchmark::State& state) {
+  for (auto _ : state) {
+    std::vector<int32_t> minesAt(expert.width * expert.height, 0);
+    for (int32_t board = 1; board <= fairnessBoards; ++board) {
+      const auto layout = game::generateNoGuess(requestFor(expert, centreX, centreY, static_cast<uint64_t>(board)));
+      if (!layout) continue;
+      for (size_t cell = 0; cell < minesAt.size(); ++cell) minesAt[cell] += layout->mines[cell];
+    }
+    reportShares(state, minesAt);
+  }
+}
+
+void BM_Fairness_Plain(benchmark::State& state) {
+  for (auto _ : state) {
+    std::vector<int32_t> minesAt(expert.width * expert.height, 0);
+    for (int32_t board = 1; board <= fairnessBoards; ++board) {
+      auto game = game::minesweeper::newgameclassic(expert.width, expert.height, expert.mines, 0, services);
+      game->random.seed(static_cast<uint32_t>(board) * 7919u);
+      game->placeminesclassic(centreX, centreY);
+      for (int32_t y = 0; y < expert.height; ++y) {
+        for (int32_t x = 0; x < expert.width; ++x) {
+          minesAt[static_cast<size_t>(y * expert.width + x)] += game->getgrid(x / 5, y / 5)->map[x % 5][y % 5].mine;
+        }
+      }
+    }
+    reportShares(state, minesAt);
+  }
+}
+
+BENCHMARK_CAPTURE(BM_NoGuess, beginner, beginner)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_NoGuess, intermediate, intermediate)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_NoGuess, expert, expert)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_NoGuess, wrap, wrapAround)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_PlainPlacement, expert, expert)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Fairness_NoGuess)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Fairness_Plain)->Iterations(1)->Unit(benchmark::kMillisecond);
+
 // Repeated, and compared by their medians: the machines these run on are shared.
 BENCHMARK(BM_OpenClassic)->Unit(benchmark::kMicrosecond)->Repetitions(5);
 BENCHMARK(BM_OpenFlatGrid)->Unit(benchmark::kMicrosecond)->Repetitions(5);
@@ -246,6 +375,34 @@ BENCHMARK(BM_InfiniteChunks)->Arg(1000)->Arg(100000)->Unit(benchmark::kMilliseco
 BENCHMARK(BM_InfiniteChunksCached)->Arg(1000)->Arg(100000)->Unit(benchmark::kMillisecond)->Repetitions(3);
 BENCHMARK(BM_SaveGame)->Arg(100000)->Unit(benchmark::kMillisecond)->Repetitions(5);
 BENCHMARK(BM_LoadGame)->Arg(100000)->Unit(benchmark::kMillisecond)->Repetitions(5);
+
+void printFigure(const char* label, double value, const char* reference, double referenceValue) {
+  if (value < 0 || referenceValue <= 0) {
+    std::fprintf(stderr, "%s: not measured\n", label);
+    return;
+  }
+  std::fprintf(stderr, "%s: %.0f (%s %.0f, ratio %.1f)\n", label, value, reference, referenceValue,
+               value / referenceValue);
+}
+
+// No target here: the target is the peer's time per board (bench/noguess_vs_peer.sh).
+void printNoGuessFigures(const bench::RatioReporter& reporter) {
+  const double plain = reporter.counter("BM_PlainPlacement/expert", "per_board_ns");
+  for (const char* preset : {"beginner", "intermediate", "expert", "wrap"}) {
+    const std::string run = std::string("BM_NoGuess/") + preset;
+    printFigure((run + " per_board_ns").c_str(), reporter.counter(run, "per_board_ns"), "plain expert", plain);
+    printFigure((run + " p99_board_ns").c_str(), reporter.counter(run, "p99_board_ns"), "plain expert", plain);
+  }
+  const double noGuessSpread = reporter.counter("BM_Fairness_NoGuess", "spread");
+  const double plainSpread = reporter.counter("BM_Fairness_Plain", "spread");
+  if (noGuessSpread > 0 && plainSpread > 0) {
+    std::fprintf(stderr, "expert mine share highest / lowest: no-guess %.3f (%.4f / %.4f), plain %.3f (%.4f / %.4f)\n",
+                 noGuessSpread, reporter.counter("BM_Fairness_NoGuess", "highest_share"),
+                 reporter.counter("BM_Fairness_NoGuess", "lowest_share"), plainSpread,
+                 reporter.counter("BM_Fairness_Plain", "highest_share"),
+                 reporter.counter("BM_Fairness_Plain", "lowest_share"));
+  }
+}
 
 }  // namespace
 
@@ -278,5 +435,6 @@ int main(int argc, char** argv) {
                             3.0);
   RatioReporter::printRatio("LoadGame/100000 / InfiniteChunks/100000", reporter.realTime("BM_LoadGame/100000"), making,
                             3.0);
+  printNoGuessFigures(reporter);
   return 0;
 }

@@ -1,0 +1,29 @@
+#include "game/noguess_placement.h"
+
+#include "game/minesweeperindex.h"
+
+namespace game {
+
+NoGuessRequest noGuessRequestFor(const minesweeperindex& game, int32_t gx, int32_t gy, uint64_t seed) {
+  NoGuessRequest request;
+  request.shape = {game.totalwidth, game.totalheight, game.gamemode == modeClassicWrap};
+  request.mines = game.totalmines;
+  request.firstX = gx;
+  request.firstY = gy;
+  request.seed = seed;
+  return request;
+}
+
+void applyMineLayout(minesweeperindex& game, const MineField& layout) {
+  for (int32_t y = 0; y < layout.shape.height; ++y) {
+    for (int32_t x = 0; x < layout.shape.width; ++x) {
+      if (!layout.mines[static_cast<size_t>(layout.shape.index(x, y))]) continue;
+      game.getgrid(x / game.width, y / game.height)->map[x % game.width][y % game.height].mine = 1;
+      --game.totalcells;
+    }
+  }
+  game.go = 1;
+  game.starttime = game.millisecs();
+}
+
+}  // namespace game

@@ -1,0 +1,20 @@
+#pragma once
+// Puts a no-guess layout into a classic game at its first reveal, in place of
+// the plain placement.
+#include <cstdint>
+
+#include "game/mine_field.h"
+#include "game/noguess_generator.h"
+
+namespace game {
+
+struct minesweeperindex;
+
+// The generator's request for this game's board and first cell (gx, gy).
+NoGuessRequest noGuessRequestFor(const minesweeperindex& game, int32_t gx, int32_t gy, uint64_t seed);
+
+// Sets the layout's mines, takes them off the covered safe cells and starts
+// play, as `placeminesclassic` does. The layout must have the game's shape.
+void applyMineLayout(minesweeperindex& game, const MineField& layout);
+
+}  // namespace game

@@ -1,0 +1,186 @@
+// Every generated board opens completely, by deduction alone, from its first
+// click; the search keeps to its budget and the layout goes into the game the
+// way the plain placement does.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <vector>
+
+#include "game/fast_random.h"
+#include "game/noguess_generator.h"
+#include "game/noguess_placement.h"
+#include "game/noguess_solver.h"
+#include "game_fixture.h"
+
+namespace game::testing {
+namespace {
+
+struct Preset {
+  const char* name;
+  BoardShape shape;
+  int32_t mines;
+};
+
+class NoGuessPreset : public ::testing::TestWithParam<Preset> {};
+
+TEST_P(NoGuessPreset, EveryBoardOpensFromItsFirstClickWithoutAGuess) {
+  const Preset preset = GetParam();
+  const BoardShape& shape = preset.shape;
+  FastRandom clicks(99);
+  for (uint64_t seed = 1; seed <= 300; ++seed) {
+    NoGuessRequest request;
+    request.shape = shape;
+    request.mines = preset.mines;
+    request.firstX = static_cast<int32_t>(clicks.below(static_cast<uint32_t>(shape.width)));
+    request.firstY = static_cast<int32_t>(clicks.below(static_cast<uint32_t>(shape.height)));
+    request.seed = seed;
+    request.budget = std::chrono::seconds(60);  // a slow sanitised build must not turn a board down
+    const std::optional<MineField> layout = generateNoGuess(request);
+    ASSERT_TRUE(layout.has_value()) << "seed " << seed;
+    ASSERT_EQ(layout->mineCount(), preset.mines);
+    for (int32_t cell = 0; cell < shape.cells(); ++cell) {
+      if (inFirstSquare(shape, cell, request.firstX, request.firstY)) {
+        ASSERT_EQ(layout->mines[static_cast<size_t>(cell)], 0) << "seed " << seed;
+      }
+    }
+    NoGuessSolver fresh(shape);
+    ASSERT_TRUE(fresh.solve(*layout, request.firstX, request.firstY)) << "seed " << seed;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Presets, NoGuessPreset,
+                         ::testing::Values(Preset{"beginner", {9, 9, false}, 10},
+                                           Preset{"intermediate", {16, 16, false}, 40},
+                                           Preset{"expert", {30, 15, false}, 99},
+                                           Preset{"wrap", {12, 12, true}, 20}),
+                         [](const ::testing::TestParamInfo<Preset>& preset) { return preset.param.name; });
+
+NoGuessRequest expertAt(int32_t x, int32_t y, uint64_t seed) {
+  NoGuessRequest request;
+  request.shape = {30, 15, false};
+  request.mines = 99;
+  request.firstX = x;
+  request.firstY = y;
+  request.seed = seed;
+  return request;
+}
+
+TEST(NoGuessGenerator, TheSeedDecidesTheLayout) {
+  const auto first = generateNoGuess(expertAt(3, 4, 77));
+  const auto again = generateNoGuess(expertAt(3, 4, 77));
+  const auto other = generateNoGuess(expertAt(3, 4, 78));
+  ASSERT_TRUE(first && again && other);
+  EXPECT_EQ(first->mines, again->mines);
+  EXPECT_NE(first->mines, other->mines);
+}
+
+TEST(NoGuessGenerator, ATooDenseBoardIsGivenUpWhenTheBudgetRunsOut) {
+  NoGuessRequest request;
+  request.shape = {30, 30, false};
+  request.mines = 450;
+  request.firstX = 15;
+  request.firstY = 15;
+  request.seed = 5;
+  request.budget = std::chrono::milliseconds(150);
+  std::vector<double> reported;
+  request.progress = [&](double fraction) { reported.push_back(fraction); };
+  const auto start = std::chrono::steady_clock::now();
+  EXPECT_FALSE(generateNoGuess(request).has_value());
+  // Generous: the point is that the search stops, not how fast the machine is.
+  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5));
+  ASSERT_FALSE(reported.empty());
+  for (size_t i = 0; i < reported.size(); ++i) {
+    EXPECT_GE(reported[i], 0.0);
+    EXPECT_LE(reported[i], 1.0);
+    if (i > 0) {
+      EXPECT_GE(reported[i], reported[i - 1]);
+    }
+  }
+}
+
+TEST(NoGuessGenerator, ARequestNoBoardCanMeetGivesNoBoard) {
+  struct Case {
+    const char* what;
+    BoardShape shape;
+    int32_t mines, x, y;
+  };
+  const Case cases[] = {
+      {"more mines than cells outside the first square", {5, 5, false}, 17, 2, 2},
+      {"a negative mine count", {9, 9, false}, -1, 4, 4},
+      {"a first click left of the board", {9, 9, false}, 10, -1, 4},
+      {"a first click below the board", {9, 9, false}, 10, 4, 9},
+      {"a board without cells", {0, 9, false}, 0, 0, 0},
+      {"a wrap-around board too narrow to wrap", {2, 9, true}, 1, 0, 0},
+  };
+  for (const Case& bad : cases) {
+    NoGuessRequest request;
+    request.shape = bad.shape;
+    request.mines = bad.mines;
+    request.firstX = bad.x;
+    request.firstY = bad.y;
+    EXPECT_FALSE(generateNoGuess(request).has_value()) << bad.what;
+  }
+}
+
+TEST(NoGuessGenerator, EveryCellOutsideTheFirstSquareTakesAMineOnAFullBoard) {
+  NoGuessRequest request;
+  request.shape = {5, 5, false};
+  request.mines = 16;
+  request.firstX = 2;
+  request.firstY = 2;
+  const auto layout = generateNoGuess(request);
+  ASSERT_TRUE(layout.has_value());
+  EXPECT_EQ(layout->mineCount(), 16);
+}
+
+using NoGuessPlacement = GameTest;
+
+TEST_F(NoGuessPlacement, TheLayoutGoesIntoTheGameAsThePlainPlacementWould) {
+  auto game = minesweeper::newgameclassic(30, 15, 99, 0, services());
+  const NoGuessRequest request = noGuessRequestFor(*game, 29, 0, 3);
+  EXPECT_FALSE(request.shape.wrap);
+  EXPECT_EQ(request.mines, 99);
+  const auto layout = generateNoGuess(request);
+  ASSERT_TRUE(layout.has_value());
+  now = 777;
+  applyMineLayout(*game, *layout);
+  EXPECT_EQ(game->go, 1);
+  EXPECT_EQ(game->starttime, 777u);
+  EXPECT_EQ(game->totalcells, 30 * 15 - 99);
+  for (int32_t y = 0; y < 15; ++y) {
+    for (int32_t x = 0; x < 30; ++x) {
+      ASSERT_EQ(cellAt(*game, x, y)->mine, layout->mines[static_cast<size_t>(layout->shape.index(x, y))]);
+    }
+  }
+}
+
+// The game's own clues, across the edges, are the ones the solver reasoned with.
+TEST_F(NoGuessPlacement, AWrapAroundGameShowsTheCluesTheSolverSaw) {
+  for (uint64_t seed = 1; seed <= 20; ++seed) {
+    auto game = minesweeper::newgameclassic(12, 12, 20, 1, services());
+    const int32_t x = static_cast<int32_t>(seed % 12), y = 11 - static_cast<int32_t>(seed % 12);
+    const NoGuessRequest request = noGuessRequestFor(*game, x, y, seed);
+    ASSERT_TRUE(request.shape.wrap);
+    const auto layout = generateNoGuess(request);
+    ASSERT_TRUE(layout.has_value());
+    applyMineLayout(*game, *layout);
+    game->reveal(pixelOf(x), pixelOf(y));
+    EXPECT_EQ(game->gameover, 0);
+    EXPECT_EQ(cellAt(*game, x, y)->minearound, 0);
+    const NeighbourTable table(request.shape);
+    int32_t opened = 0;
+    for (int32_t cell = 0; cell < request.shape.cells(); ++cell) {
+      const game::cell& shown = *cellAt(*game, cell % 12, cell / 12);
+      if (!shown.uncovered) continue;
+      int32_t count = 0;
+      for (int32_t n : table.of(cell)) count += layout->mines[static_cast<size_t>(n)];
+      EXPECT_EQ(shown.minearound, count);
+      ++opened;
+    }
+    EXPECT_GE(opened, 9);
+  }
+}
+
+}  // namespace
+}  // namespace game::testing
