@@ -15,6 +15,8 @@ struct MenuItemCase {
 TEST_F(ShellTest, TheMenusHoldEveryItemWithItsTagAndHotKey) {
   const MenuItemCase items[] = {
       {app::TagStartNewGame, "&Start new game", gui::KeyF2},
+      {app::TagContinue, "Continue last game", gui::KeyF3},
+      {app::TagBestTimes, "Best times...", gui::KeyF4},
       {app::TagRecentre, "&Re-center", gui::KeySpace},
       {app::TagOptions, "&Options", 0},
       {app::TagInstructions, "&Instructions", 0},
@@ -28,6 +30,7 @@ TEST_F(ShellTest, TheMenusHoldEveryItemWithItsTagAndHotKey) {
       {app::TagClassicIntermediate, "&Classic: Intermediate", 0},
       {app::TagClassicExpert, "&Classic: Expert", 0},
       {app::TagClassicWrapAround, "&Classic: Wrap-around", 0},
+      {app::TagClassicCustom, "Custom...", 0},
       {app::TagClassicRules, "&Game mode rules", 0},
   };
   for (const MenuItemCase& item : items) {
