@@ -1,6 +1,7 @@
 #include "app/game_app.h"
 
 #include "app/view.h"
+#include "app/zoom.h"
 
 namespace app {
 
@@ -8,6 +9,9 @@ void GameApp::handleMenu(int tag) {
   switch (tag) {
     case TagStartNewGame: startInfiniteGame(-1, -1); break;
     case TagRecentre: centreOnCurrentGame(); break;
+    case TagZoomIn: changeZoom(zoom_ + 1); break;
+    case TagZoomOut: changeZoom(zoom_ - 1); break;
+    case TagActualSize: changeZoom(1); break;
     case TagOptions: optionsDialog_->open(); break;
     case TagInstructions: gui_.notify(helpTexts_.instructionsText); break;
     case TagControls: gui_.notify(helpTexts_.controlsText); break;

@@ -9,11 +9,12 @@ struct Item {
   const char* text;  // empty: a separator
   int tag;
   int hotKey = 0;
+  int secondHotKey = 0;
 };
 
 gui::GadgetId buildMenu(gui::Gui& gui, gui::GadgetId mainWindow, const char* title, std::initializer_list<Item> items) {
   const gui::GadgetId menu = gui.createMenu(title, 0, mainWindow);
-  for (const Item& item : items) gui.createMenu(item.text, item.tag, menu, item.hotKey);
+  for (const Item& item : items) gui.createMenu(item.text, item.tag, menu, item.hotKey, item.secondHotKey);
   return menu;
 }
 
@@ -26,6 +27,9 @@ Menus buildMenus(gui::Gui& gui, gui::GadgetId mainWindow) {
                                      {"&Start new game", TagStartNewGame, gui::KeyF2},
                                      {"", 0},
                                      {"&Re-center", TagRecentre, gui::KeySpace},
+                                     {"Zoom in", TagZoomIn, gui::withCtrl(gui::KeyAdd), gui::withCtrl(gui::KeyEquals)},
+                                     {"Zoom out", TagZoomOut, gui::withCtrl(gui::KeyMinus)},
+                                     {"Actual size", TagActualSize, gui::withCtrl('0')},
                                      {"", 0},
                                      {"&Options", TagOptions},
                                      {"&Instructions", TagInstructions},

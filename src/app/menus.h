@@ -8,6 +8,9 @@ namespace app {
 enum MenuTag : int {
   TagStartNewGame = 10,
   TagRecentre = 11,
+  TagZoomIn = 12,
+  TagZoomOut = 13,
+  TagActualSize = 14,
   TagOptions = 20,
   TagInstructions = 21,
   TagControls = 22,

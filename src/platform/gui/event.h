@@ -34,6 +34,9 @@ enum Key : int {
   KeyRight = 39,
   KeyArrowDown = 40,
   KeyF2 = 113,
+  KeyAdd = 107,        // the plus sign, on the keypad or shifted
+  KeyEquals = 187,     // the key of = and +
+  KeyMinus = 189,
 };
 
 enum MouseButton : int { ButtonLeft = 1, ButtonRight = 2, ButtonMiddle = 3 };
