@@ -69,9 +69,10 @@ bool GameApp::runPass() {
   return !input_.keyHeld(gui::KeyEscape);
 }
 
-// The passes always ran on, drawing the same frame again while nothing moved.
-// Sleeping until an event or the next change of the picture instead shows the
-// same frames at the same moments, at no cost to an idle machine.
+// The loop as first written never blocks: it passes on, drawing the same
+// frame again while nothing moves. Sleeping until an event or the next change
+// of the picture instead is our implementation choice: the player sees the
+// same frames at the same moments, and an idle game costs no CPU.
 void GameApp::pauseAfterPass(bool tookEvent) {
   stillFor_ = idleWait(tookEvent);
   stillSince_ = gui_.millisecs();

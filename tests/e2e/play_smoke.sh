@@ -12,4 +12,7 @@ mkdir -p "$work/data"
 cp "$exe" "$work/game"
 cp "$(dirname "$exe")/data/tiles.bmp" "$work/data/"
 
+# The player's own settings and records stay out of the test.
+export XDG_CONFIG_HOME="$work/config" XDG_DATA_HOME="$work/share"
+
 xvfb-run -a -s "-screen 0 800x600x24" bash "$here/play_session.sh" "$work"
