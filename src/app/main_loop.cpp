@@ -74,8 +74,9 @@ bool GameApp::runPass() {
 // of the picture instead is our implementation choice: the player sees the
 // same frames at the same moments, and an idle game costs no CPU.
 void GameApp::pauseAfterPass(bool tookEvent) {
-  stillFor_ = idleWait(tookEvent);
+  // Read first, so the frame is never taken for current past its change.
   stillSince_ = gui_.millisecs();
+  stillFor_ = idleWait(tookEvent);
   if (stillFor_ != 0)
     gui_.waitForEvents(stillFor_);
   else
