@@ -1,6 +1,7 @@
 #include "app/game_app.h"
 
 #include "app/view.h"
+#include "app/zoom.h"
 
 namespace app {
 
@@ -9,6 +10,9 @@ void GameApp::handleMenu(int tag) {
     case TagStartNewGame: startInfiniteGame(-1, -1); break;
     case TagContinue: continueLastGame(); break;
     case TagRecentre: centreOnCurrentGame(); break;
+    case TagZoomIn: changeZoom(zoom_ + 1); break;
+    case TagZoomOut: changeZoom(zoom_ - 1); break;
+    case TagActualSize: changeZoom(1); break;
     case TagOptions: optionsDialog_->open(); break;
     case TagBestTimes: bestTimesWindow_->open(); break;
     case TagInstructions: gui_.notify(helpTexts_.instructionsText); break;

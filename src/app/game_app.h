@@ -63,6 +63,7 @@ class GameApp {
   gfx::Graphics& graphics() { return renderer_.graphics(); }
   // data/tiles.bmp could not be loaded: grey mode for the whole run.
   bool tilesMissing() const { return tilesMissing_; }
+  int zoom() const { return zoom_; }
   gui::GadgetId mainWindow() const { return mainWindow_; }
   gui::GadgetId boardCanvas() const { return boardCanvas_; }
 
@@ -81,6 +82,11 @@ class GameApp {
   void showContinueAvailable();
   void canvasEventHook(const gui::Event& event);
   void drawFrame();
+  int idleWait(bool tookEvent) const;
+  void pauseAfterPass(bool tookEvent);
+  bool frameStillCurrent() const;
+  void showZoom(int wanted);
+  void changeZoom(int wanted);
   void actOnGame(gui::GadgetId focus);
   void handleEvent(const gui::Event& event);
   void handleMenu(int tag);
@@ -102,6 +108,11 @@ class GameApp {
   InputState input_;
   HelpTexts helpTexts_;
   Menus menus_;
+  int zoom_ = 1;
+  // The frame on screen stays right for this long after stillSince_ (ms; -1:
+  // until an event, 0: the next pass draws).
+  int stillFor_ = 0;
+  uint32_t stillSince_ = 0;
   gui::GadgetId mainWindow_ = 0, boardCanvas_ = 0;
   std::unique_ptr<OptionsDialog> optionsDialog_;
   std::unique_ptr<PleaseWaitWindow> pleaseWait_;

@@ -64,6 +64,7 @@ bool GameApp::runPass() {
 
 bool GameApp::passContinues() {
   if (gui_.windowMinimised(mainWindow_)) {
+    stillFor_ = 0;
     gui_.pumpEvents();
     gui_.delay(10);
     return !input_.keyHeld(gui::KeyEscape);
@@ -79,13 +80,49 @@ bool GameApp::passContinues() {
   gui_.pumpEvents();
   gui::Event event;
   const bool taken = gui_.events().poll(event);
-  if (!taken || event.id != gui::GadgetPaint) drawFrame();
+  const bool paintedByHook = taken && event.id == gui::GadgetPaint;
+  if (!paintedByHook && !frameStillCurrent()) drawFrame();
   clearOnePassFlags(input_);
   if (taken) handleEvent(event);
   if (state_.quitRequested) return false;
 
-  gui_.delay(1);
+  pauseAfterPass(taken);
   return !input_.keyHeld(gui::KeyEscape);
+}
+
+// The loop as first written never blocks: it passes on, drawing the same
+// frame again while nothing moves. Sleeping until an event or the next change
+// of the picture instead is our implementation choice: the player sees the
+// same frames at the same moments, and an idle game costs no CPU.
+void GameApp::pauseAfterPass(bool tookEvent) {
+  // Read first, so the frame is never taken for current past its change.
+  stillSince_ = gui_.millisecs();
+  stillFor_ = idleWait(tookEvent);
+  if (stillFor_ != 0)
+    gui_.waitForEvents(stillFor_);
+  else
+    gui_.delay(1);
+}
+
+// Whether the frame on screen is still what this pass would draw: only
+// events have happened since (they act from this pass on), and the moment
+// the picture changes by itself has not come.
+bool GameApp::frameStillCurrent() const {
+  if (stillFor_ == 0) return false;
+  return stillFor_ < 0 || gui_.millisecs() - stillSince_ < static_cast<uint32_t>(stillFor_);
+}
+
+// How long the next passes could only draw the frame on screen again, in
+// milliseconds (-1: until an event comes), or 0 when the next pass may show
+// something new. A pass that took an event acts on it in the next one; a held
+// scroll key, a held button and the please-wait window all move on their own.
+int GameApp::idleWait(bool tookEvent) const {
+  if (tookEvent || gui_.events().size() > 0) return 0;
+  const render::Pointer& pointer = input_.pointer;
+  if (pointer.leftDown || pointer.rightDown || pointer.middleDown) return 0;
+  if (scrollKeyHeld(input_, options_)) return 0;
+  if (gui_.gadgetVisible(pleaseWait_->window())) return 0;
+  return renderer_.lastFrameStillFor(*state_.currentGame, options_);
 }
 
 int GameApp::run() {

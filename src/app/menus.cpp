@@ -9,13 +9,14 @@ struct Item {
   const char* text;  // empty: a separator
   int tag;
   int hotKey = 0;
+  int secondHotKey = 0;
 };
 
 gui::GadgetId buildMenu(gui::Gui& gui, gui::GadgetId mainWindow, const char* title, std::initializer_list<Item> items,
                         Menus& menus) {
   const gui::GadgetId menu = gui.createMenu(title, 0, mainWindow);
   for (const Item& item : items) {
-    const gui::GadgetId id = gui.createMenu(item.text, item.tag, menu, item.hotKey);
+    const gui::GadgetId id = gui.createMenu(item.text, item.tag, menu, item.hotKey, item.secondHotKey);
     if (item.tag != 0) menus.items[item.tag] = id;
   }
   return menu;
@@ -31,6 +32,9 @@ Menus buildMenus(gui::Gui& gui, gui::GadgetId mainWindow) {
                                      {"Continue last game", TagContinue, gui::KeyF3},
                                      {"", 0},
                                      {"&Re-center", TagRecentre, gui::KeySpace},
+                                     {"Zoom in", TagZoomIn, gui::withCtrl(gui::KeyAdd), gui::withCtrl(gui::KeyEquals)},
+                                     {"Zoom out", TagZoomOut, gui::withCtrl(gui::KeyMinus)},
+                                     {"Actual size", TagActualSize, gui::withCtrl('0')},
                                      {"", 0},
                                      {"&Options", TagOptions},
                                      {"Best times...", TagBestTimes, gui::KeyF4},

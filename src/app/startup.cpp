@@ -1,6 +1,7 @@
 #include "app/game_app.h"
 
 #include "app/view.h"
+#include "app/zoom.h"
 #include "platform/gfx/embedded_files.h"
 
 namespace app {
@@ -50,6 +51,7 @@ void GameApp::startUp() {
   centreOnCurrentGame();
   state_.lastScrollTime = gui_.millisecs();
   menus_ = buildMenus(gui_, mainWindow_);
+  showZoom(gui_.readSetting(zoomSetting, 1));
   gui_.events().setHook([this](const gui::Event& event) { canvasEventHook(event); });
   createDialogs();
   helpTexts_ = composeHelpTexts();

@@ -42,6 +42,13 @@ void scrollView(render::View& view, const InputState& input, const settings::Opt
   if (held(input, layout, right)) view.scrollX += step;
 }
 
+bool scrollKeyHeld(const InputState& input, const settings::Options& options) {
+  const std::size_t layout = tableIndex<2>(options.rdfgKeys);
+  for (const Direction& direction : {up, left, down, right})
+    if (held(input, layout, direction)) return true;
+  return false;
+}
+
 void centreView(render::View& view, const game::minesweeperindex& game, int canvasWidth, int canvasHeight) {
   const bool classic = game.gamemode >= game::modeClassic;
   const int32_t boardWidth = classic ? game.totalwidth : game.width;

@@ -1,5 +1,6 @@
 #include "render/hud.h"
 
+#include <algorithm>
 #include <cstdint>
 
 #include "render/hud_picture.h"
@@ -94,6 +95,17 @@ void drawinterface(DrawContext& dc, game::minesweeperindex& game) {
   else
     drawInfiniteHud(dc, game, W, H);
   countScoreUp(game);
+}
+
+int hudStillFor(const game::minesweeperindex& game, const settings::Options& options, const HudDrawn& drawn,
+                uint32_t now) {
+  if (drawn.scoreShown != game.score) return 0;
+  const bool timerCounts = game.classic() && game.go == 1 && game.gameover == 0 && options.hideTimerHud == 0;
+  if (!timerCounts) return -1;
+  // Unsigned differences: the clock may wrap.
+  const uint32_t shownSecond = (drawn.clock - game.starttime) / 1000;
+  const uint32_t nextSecond = game.starttime + (shownSecond + 1) * 1000;
+  return std::max(0, static_cast<int32_t>(nextSecond - now));
 }
 
 }  // namespace render

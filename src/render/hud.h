@@ -1,9 +1,11 @@
 #pragma once
 // The heads-up display in the bottom corners: time and mines left in classic
 // games, score and level in infinite ones.
+#include <cstdint>
 #include <string>
 
 #include "game/minesweeperindex.h"
+#include "options/options.h"
 #include "render/draw_context.h"
 
 namespace render {
@@ -19,5 +21,17 @@ inline constexpr int hudOutlineShade = 8;
 void drawHudNumber(DrawContext& dc, const std::string& digits, int x, int y, const std::string& label, int align);
 // The whole HUD; also moves the shown score one step towards the real one.
 void drawinterface(DrawContext& dc, game::minesweeperindex& game);
+
+// What a HUD drawn by drawinterface showed: the score before its step and the clock.
+struct HudDrawn {
+  int32_t scoreShown = 0;
+  uint32_t clock = 0;
+};
+// How long, from `now`, that HUD stays right while nobody plays: 0 when the
+// next one differs anyway (the score is counting up), the milliseconds until
+// a running classic timer reaches its next second, or -1 for as long as
+// nothing happens.
+int hudStillFor(const game::minesweeperindex& game, const settings::Options& options, const HudDrawn& drawn,
+                uint32_t now);
 
 }  // namespace render

@@ -68,7 +68,12 @@ void Renderer::drawFrame(game::minesweeperindex& game, const View& view, const P
   if (game.origin) render(dc, *game.origin, viewOffset(view.scrollX), viewOffset(view.scrollY));
   if (dc.refreshedPictures > 0 && progress) progress->hide();
   if (game.gameover == 1) tintFinishedGame(dc, game);
+  hudDrawn_ = HudDrawn{game.scoredisplay, game.millisecs()};
   drawinterface(dc, game);
+}
+
+int Renderer::lastFrameStillFor(const game::minesweeperindex& game, const settings::Options& options) const {
+  return hudStillFor(game, options, hudDrawn_, game.millisecs());
 }
 
 }  // namespace render

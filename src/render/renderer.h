@@ -16,6 +16,7 @@
 #include "render/chunk_picture.h"
 #include "render/draw_context.h"
 #include "render/frame_input.h"
+#include "render/hud.h"
 #include "render/hud_picture.h"
 
 namespace render {
@@ -38,6 +39,10 @@ class Renderer {
   // on the way, reporting to `progress` when there is one.
   void drawFrame(game::minesweeperindex& game, const View& view, const Pointer& pointer,
                  const settings::Options& options, game::Progress* progress = nullptr);
+  // How long the frame drawn last stays right while nobody acts, in
+  // milliseconds from now: 0 when the next frame differs anyway, -1 for as
+  // long as nothing happens (see hudStillFor).
+  int lastFrameStillFor(const game::minesweeperindex& game, const settings::Options& options) const;
   // Forgets every chunk picture, as when a game is dismantled.
   void releaseChunkPictures() { pictures_.releaseAll(); }
 
@@ -58,6 +63,7 @@ class Renderer {
   BlankPictures blanks_;
   ChunkPictureCache pictures_;
   HudPictures hud_;
+  HudDrawn hudDrawn_;
 };
 
 }  // namespace render

@@ -101,9 +101,9 @@ TEST_F(ShellTest, APaintEventIsDrawnOnceByTheHookAndNotByItsPass) {
   EXPECT_EQ(fake.presents, before + 2);
 }
 
-TEST_F(ShellTest, EveryOtherPassDrawsOneFrame) {
+TEST_F(ShellTest, EveryPassThatTakesNoPaintDrawsOneFrameWhileThePictureMoves) {
   const int before = fake.presents;
-  moveMouse(10, 10);
+  emit(gui::KeyDown, gui::KeyRight);
   passes(3);
   EXPECT_EQ(fake.presents, before + 3);
 }
@@ -198,6 +198,126 @@ TEST_F(ShellTest, TheMainWindowAndCanvasHaveTheirPlaces) {
   const fake::Gadget& canvas = fake.gadget(app->boardCanvas());
   EXPECT_EQ(canvas.parent, app->mainWindow());
   EXPECT_EQ((std::array{canvas.x, canvas.y, canvas.w, canvas.h}), (std::array{0, 0, 494, 323}));
+}
+
+// While nothing can change the picture the loop sleeps instead of drawing
+// the frame on screen again; what the player sees, and when, stays the same.
+class IdleLoopTest : public ShellTest {
+ protected:
+  void SetUp() override {
+    ShellTest::SetUp();
+    passes(2);  // the first frame, then a pass that finds nothing to do
+  }
+  // The frames drawn and the waits begun over `count` passes.
+  struct Counts {
+    int frames;
+    std::vector<int> waits;
+  };
+  Counts over(int count) {
+    const int frames = fake.presents;
+    const std::size_t waits = fake.waits.size();
+    passes(count);
+    return {fake.presents - frames, {fake.waits.begin() + static_cast<std::ptrdiff_t>(waits), fake.waits.end()}};
+  }
+};
+
+TEST_F(IdleLoopTest, AnIdlePassWaitsForTheNextEventInsteadOfDrawing) {
+  const Counts idle = over(5);
+  EXPECT_EQ(idle.frames, 0);
+  EXPECT_EQ(idle.waits, std::vector<int>(5, -1));
+}
+
+TEST_F(IdleLoopTest, AnEventWakesTheLoopAndWhatItDoesIsDrawnByTheNextPass) {
+  fake.chooseMenu(app::TagClassicBeginner);
+  EXPECT_EQ(over(1).frames, 0) << "the frame on screen still shows the state the event arrives in";
+  ASSERT_TRUE(app->currentGame().classic());
+  const Counts after = over(3);
+  EXPECT_EQ(after.frames, 1);
+  EXPECT_EQ(after.waits, (std::vector<int>{-1, -1, -1}));
+}
+
+TEST_F(IdleLoopTest, WhatMovesByItselfKeepsEveryPassDrawing) {
+  struct Case {
+    const char* what;
+    gui::Event start;
+  };
+  const Case cases[] = {
+      {"arrow key", {gui::KeyDown, 0, gui::KeyRight}},
+      {"letter key", {gui::KeyDown, 0, 'S'}},
+      {"left button", {gui::MouseDown, 0, gui::ButtonLeft}},
+      {"right button", {gui::MouseDown, 0, gui::ButtonRight}},
+      {"middle button", {gui::MouseDown, 0, gui::ButtonMiddle}},
+  };
+  app->currentGame().gameover = 1;  // the releases then change nothing on the board
+  for (const Case& c : cases) {
+    fake.emit(c.start);
+    passes();
+    const Counts held = over(4);
+    EXPECT_EQ(held.frames, 4) << c.what;
+    EXPECT_TRUE(held.waits.empty()) << c.what;
+    fake.emit({c.start.id == gui::KeyDown ? gui::KeyUp : gui::MouseUp, 0, c.start.data});
+    passes(2);
+    EXPECT_EQ(over(2).frames, 0) << c.what << " released";
+  }
+}
+
+TEST_F(IdleLoopTest, AHeldScrollKeyStillScrollsOnEveryPass) {
+  emit(gui::KeyDown, gui::KeyRight);
+  passes();
+  for (int pass = 0; pass < 4; ++pass) {
+    const double before = view().scrollX;
+    passes();
+    EXPECT_GT(view().scrollX, before) << "pass " << pass;
+  }
+}
+
+TEST_F(IdleLoopTest, TheShownPleaseWaitWindowKeepsEveryPassDrawing) {
+  fake.showGadget(app->pleaseWaitWindow().window(), true);
+  moveMouse(5, 5);
+  passes();
+  EXPECT_EQ(over(3).frames, 3);
+}
+
+TEST_F(IdleLoopTest, AScoreCountingUpIsDrawnEveryPassToItsLastStep) {
+  game::minesweeperindex& game = app->currentGame();
+  game.score = 500;
+  moveMouse(5, 5);  // what raises a score also wakes the loop
+  passes();
+  int frames = 0, passCount = 0;
+  for (; game.scoredisplay < game.score && passCount < 200; ++passCount) frames += over(1).frames;
+  EXPECT_EQ(frames, passCount);
+  EXPECT_EQ(over(1).frames, 1) << "the last step is shown";
+  EXPECT_EQ(over(2).frames, 0);
+}
+
+TEST_F(ClassicBoardTest, ARunningTimerIsDrawnAtEachNewSecondAndOnlyThen) {
+  click(gui::ButtonLeft);
+  passes(3);
+  const game::minesweeperindex& game = app->currentGame();
+  ASSERT_EQ(game.go, 1);
+  ASSERT_EQ(game.gameover, 0);
+  fake.presentTimes.clear();
+  std::vector<uint32_t> frame = fake.lastFrame;
+  for (int second = 1; second <= 3; ++second) {
+    passes();
+    EXPECT_EQ(fake.presentTimes.back() - game.starttime, 1000u * second);
+    EXPECT_NE(fake.lastFrame, frame) << "second " << second;
+    frame = fake.lastFrame;
+  }
+  EXPECT_EQ(fake.presentTimes.size(), 3u);
+}
+
+TEST_F(ClassicBoardTest, EventsBetweenTwoSecondsDoNotDelayTheNextOne) {
+  click(gui::ButtonLeft);
+  passes(3);  // opens the board and sleeps until the first second
+  const uint32_t start = app->currentGame().starttime;
+  emit(gui::KeyDown, 'Q');
+  emit(gui::KeyUp, 'Q');
+  fake.presentTimes.clear();
+  passes(3);  // the first second, the key down, the key up (a millisecond each)
+  EXPECT_EQ(fake.waits.back(), 1000 - 2) << "sleeps from where the clock is to the next second";
+  passes();
+  EXPECT_EQ(fake.presentTimes, (std::vector<uint32_t>{start + 1000, start + 1001, start + 1002, start + 2000}));
 }
 
 }  // namespace

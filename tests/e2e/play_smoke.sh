@@ -15,4 +15,7 @@ cp "$exe" "$work/game"
 cp "$(dirname "$exe")/data/tiles.bmp" "$work/data/"
 export XDG_DATA_HOME="$work/share" XDG_CONFIG_HOME="$work/config"
 
+# The player's own settings and records stay out of the test.
+export XDG_CONFIG_HOME="$work/config" XDG_DATA_HOME="$work/share"
+
 xvfb-run -a -s "-screen 0 800x600x24" bash "$here/play_session.sh" "$work"

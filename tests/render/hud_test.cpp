@@ -149,5 +149,63 @@ TEST_F(HudTest, ShownScoreCountsUpAndStopsAtTheScore) {
   EXPECT_EQ(game->scoredisplay, 1000);
 }
 
+// How long a drawn HUD stays right decides how long an idle game sleeps: too
+// long and the timer shows a second late, too short and it wakes for nothing.
+TEST_F(HudTest, AnUntouchedHudStaysRightUntilTheTimerShowsItsNextSecond) {
+  struct Case {
+    const char* what;
+    uint32_t drawnAt, now;  // after the start of the timer
+    int stillFor;
+  };
+  const Case cases[] = {
+      {"drawn and asked at once", 1234, 1234, 766},
+      {"asked a little later", 1234, 1500, 500},
+      {"drawn on the second", 2000, 2000, 1000},
+      {"asked after the next second came", 1999, 2003, 0},
+  };
+  for (const Case& c : cases) {
+    newClassic(9, 9, 10);
+    game->reveal(boardPixel(4), boardPixel(4));
+    ASSERT_EQ(game->go, 1);
+    const render::HudDrawn drawn{game->scoredisplay, game->starttime + c.drawnAt};
+    EXPECT_EQ(render::hudStillFor(*game, options, drawn, game->starttime + c.now), c.stillFor) << c.what;
+  }
+}
+
+TEST_F(HudTest, TheTimerCountsAcrossTheWrapOfTheClock) {
+  fakeNow = 0xFFFFFF00u;
+  newClassic(9, 9, 10);
+  game->reveal(boardPixel(4), boardPixel(4));
+  const uint32_t drawnAt = game->starttime + 1500;  // past the wrap
+  EXPECT_EQ(render::hudStillFor(*game, options, {game->scoredisplay, drawnAt}, drawnAt), 500);
+}
+
+TEST_F(HudTest, AHudThatNothingMovesStaysRightUntilPlayChangesIt) {
+  newClassic(9, 9, 10);
+  EXPECT_EQ(render::hudStillFor(*game, options, {0, fakeNow}, fakeNow + 5000), -1) << "before the first click";
+
+  game->reveal(boardPixel(4), boardPixel(4));
+  options.hideTimerHud = 1;
+  EXPECT_EQ(render::hudStillFor(*game, options, {0, fakeNow}, fakeNow), -1) << "a hidden timer";
+  options.hideTimerHud = 0;
+
+  stepOnAMine(*game);
+  ASSERT_EQ(game->gameover, 1);
+  EXPECT_EQ(render::hudStillFor(*game, options, {0, fakeNow}, fakeNow + 500), -1) << "a finished game";
+
+  newInfinite(10);
+  EXPECT_EQ(render::hudStillFor(*game, options, {0, fakeNow}, fakeNow + 500), -1) << "an infinite game";
+}
+
+TEST_F(HudTest, ACountingScoreMakesEveryNextHudDifferent) {
+  newInfinite(10);
+  game->score = 40;
+  game->scoredisplay = 39;
+  render::drawinterface(context(), *game);
+  ASSERT_EQ(game->scoredisplay, 40);
+  EXPECT_EQ(render::hudStillFor(*game, options, {39, fakeNow}, fakeNow), 0) << "the last step is still to be shown";
+  EXPECT_EQ(render::hudStillFor(*game, options, {40, fakeNow}, fakeNow), -1);
+}
+
 }  // namespace
 }  // namespace render_test

@@ -43,8 +43,19 @@ gui::GadgetId FakeGui::createProgressBar(gui::GadgetId window, int x, int y, int
   return add(Gadget{.kind = GadgetKind::ProgressBar, .x = x, .y = y, .w = w, .h = h, .parent = window});
 }
 
-gui::GadgetId FakeGui::createMenu(const std::string& text, int tag, gui::GadgetId parent, int hotKey) {
-  return add(Gadget{.kind = GadgetKind::Menu, .text = text, .parent = parent, .tag = tag, .hotKey = hotKey});
+gui::GadgetId FakeGui::createMenu(const std::string& text, int tag, gui::GadgetId parent, int hotKey,
+                                  int secondHotKey) {
+  return add(Gadget{.kind = GadgetKind::Menu,
+                    .text = text,
+                    .parent = parent,
+                    .tag = tag,
+                    .hotKey = hotKey,
+                    .secondHotKey = secondHotKey});
+}
+
+void FakeGui::waitForEvents(int timeoutMs) {
+  waits.push_back(timeoutMs);
+  if (queue_.size() == 0 && timeoutMs > 0) now += static_cast<uint32_t>(timeoutMs);
 }
 
 gui::GadgetId FakeGui::createLabel(const std::string& text, int x, int y, int w, int h, gui::GadgetId window) {
@@ -103,6 +114,8 @@ void FakeGui::present(gui::GadgetId canvas, const uint32_t* pixels, int w, int h
     throw std::invalid_argument("present needs a canvas and a whole frame");
   }
   ++presents;
+  presentTimes.push_back(now);
+  lastFrame.assign(pixels, pixels + static_cast<std::ptrdiff_t>(w) * h);
 }
 
 gui::GadgetId FakeGui::find(const std::string& text, GadgetKind kind) const {

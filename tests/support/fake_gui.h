@@ -20,7 +20,8 @@ struct Gadget {
   int x = 0, y = 0, w = 0, h = 0;
   gui::GadgetId parent = 0;
   int flags = 0;
-  int tag = 0, hotKey = 0;  // menus
+  int tag = 0, hotKey = 0, secondHotKey = 0;  // menus
+  int scale = 1;                              // canvases
   int state = 0;
   bool enabled = true;
   bool visible = true;
@@ -37,6 +38,8 @@ class FakeGui : public gui::Gui {
  public:
   gui::EventQueue& events() override { return queue_; }
   void pumpEvents() override { ++pumps; }
+  // Records the wait; with nothing queued, the time passes.
+  void waitForEvents(int timeoutMs) override;
 
   gui::GadgetId createWindow(const std::string& title, int x, int y, int w, int h, gui::GadgetId parent,
                              int flags) override;
@@ -44,7 +47,8 @@ class FakeGui : public gui::Gui {
   gui::GadgetId createButton(const std::string& text, int x, int y, int w, int h, gui::GadgetId window,
                              gui::ButtonKind kind) override;
   gui::GadgetId createProgressBar(gui::GadgetId window, int x, int y, int w, int h) override;
-  gui::GadgetId createMenu(const std::string& text, int tag, gui::GadgetId parent, int hotKey = 0) override;
+  gui::GadgetId createMenu(const std::string& text, int tag, gui::GadgetId parent, int hotKey = 0,
+                           int secondHotKey = 0) override;
   gui::GadgetId createLabel(const std::string& text, int x, int y, int w, int h, gui::GadgetId window) override;
   void setGadgetText(gui::GadgetId gadget, const std::string& text) override { at(gadget).text = text; }
   gui::GadgetId createNumberField(gui::GadgetId window, int x, int y, int w, int h, int minimum,
@@ -73,6 +77,8 @@ class FakeGui : public gui::Gui {
   bool windowMinimised(gui::GadgetId window) const override { return at(window).minimised; }
   int clientWidth(gui::GadgetId gadget) const override { return at(gadget).w; }
   int clientHeight(gui::GadgetId gadget) const override { return at(gadget).h; }
+  void setCanvasScale(gui::GadgetId canvas, int scale) override { at(canvas).scale = scale; }
+  int largestCanvasScale(gui::GadgetId) const override { return screenScaleLimit; }
   void setProgress(gui::GadgetId bar, double fraction) override { at(bar).progress = fraction; }
   void redrawGadget(gui::GadgetId gadget) override { ++at(gadget).redraws; }
   void notify(const std::string& text) override { notices.push_back(text); }
@@ -102,6 +108,10 @@ class FakeGui : public gui::Gui {
   uint32_t tickPerRead = 0;  // lets time pass inside a long operation
   int pumps = 0;
   int presents = 0;
+  std::vector<uint32_t> presentTimes;  // the clock at each present
+  std::vector<uint32_t> lastFrame;
+  std::vector<int> waits;              // the timeout of each wait for events
+  int screenScaleLimit = 4;
   std::vector<std::string> notices;
   std::map<std::string, int> settings;
 

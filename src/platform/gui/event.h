@@ -36,6 +36,9 @@ enum Key : int {
   KeyF2 = 113,
   KeyF3 = 114,
   KeyF4 = 115,
+  KeyAdd = 107,        // the plus sign, on the keypad or shifted
+  KeyEquals = 187,     // the key of = and +
+  KeyMinus = 189,
 };
 
 enum MouseButton : int { ButtonLeft = 1, ButtonRight = 2, ButtonMiddle = 3 };

@@ -18,6 +18,10 @@ enum WindowFlag : int {
   Centered = 256,
 };
 
+// Added to a menu hot key's code when Ctrl is part of it.
+inline constexpr int hotKeyCtrl = 0x10000;
+constexpr int withCtrl(int keyCode) { return keyCode | hotKeyCtrl; }
+
 enum class ButtonKind { Push, CheckBox, Radio, Ok, Cancel };
 
 class Gui {
@@ -27,6 +31,10 @@ class Gui {
   virtual EventQueue& events() = 0;
   // Lets the toolkit deliver what is pending (into events()), without waiting.
   virtual void pumpEvents() = 0;
+  // Delivers what is pending, then sleeps until an event is queued or
+  // timeoutMs have passed (timeoutMs < 0: no limit). Paints the window system
+  // asks for meanwhile still reach the emission hook.
+  virtual void waitForEvents(int timeoutMs) = 0;
 
   // Windows are placed by their outer frame; a centred window ignores x, y and
   // is centred once over its parent's frame as it is at creation.
@@ -55,8 +63,10 @@ class Gui {
   virtual void selectListRow(GadgetId list, int row) = 0;  // -1: none
   virtual int selectedListRow(GadgetId list) const = 0;    // -1: none
   // A menu of the window's menu bar (parent = the window) or an item of a
-  // menu; empty text is a separator. hotKey is a key code without modifier.
-  virtual GadgetId createMenu(const std::string& text, int tag, GadgetId parent, int hotKey = 0) = 0;
+  // menu; empty text is a separator. A hot key is a key code, withCtrl() when
+  // Ctrl is held with it; an item may answer to a second one.
+  virtual GadgetId createMenu(const std::string& text, int tag, GadgetId parent, int hotKey = 0,
+                              int secondHotKey = 0) = 0;
   virtual void updateWindowMenu(GadgetId window) = 0;
 
   virtual void setTooltip(GadgetId gadget, const std::string& text) = 0;
@@ -71,8 +81,14 @@ class Gui {
   virtual void activateGadget(GadgetId gadget) = 0;
   virtual GadgetId activeGadget() const = 0;  // keyboard focus; 0 when the program has none
   virtual bool windowMinimised(GadgetId window) const = 0;
+  // For a canvas, in canvas pixels whatever its scale.
   virtual int clientWidth(GadgetId gadget) const = 0;
   virtual int clientHeight(GadgetId gadget) const = 0;
+  // Shows a canvas at a whole multiple of its size, pixels crisp; its window
+  // takes the new size and mouse positions stay in canvas pixels.
+  virtual void setCanvasScale(GadgetId canvas, int scale) = 0;
+  // The largest scale at which the canvas's window still fits its screen (at least 1).
+  virtual int largestCanvasScale(GadgetId canvas) const = 0;
   virtual void setProgress(GadgetId bar, double fraction) = 0;  // fraction < 0: unknown
   virtual void redrawGadget(GadgetId gadget) = 0;  // repaint now, handling no input
   // Modal information box captioned with the application title.

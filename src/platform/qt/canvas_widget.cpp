@@ -5,6 +5,7 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QWheelEvent>
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 
@@ -51,6 +52,19 @@ CanvasWidget::CanvasWidget(QWidget* parent, Sink sink) : QWidget(parent), sink_(
   setMouseTracking(true);
   // Every pixel is ours: no background fill before each paint.
   setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+void CanvasWidget::setCanvasGeometry(const QRect& geometry) {
+  canvasGeometry_ = geometry;
+  setScale(scale_);
+}
+
+void CanvasWidget::setScale(int scale) {
+  scale_ = std::max(scale, 1);
+  const QRect& c = canvasGeometry_;
+  setGeometry(c.x() * scale_, c.y() * scale_, c.width() * scale_, c.height() * scale_);
+  setFixedSize(c.width() * scale_, c.height() * scale_);
+  update();
 }
 
 bool CanvasWidget::takeFrame(const uint32_t* pixels, int w, int h) {
@@ -107,19 +121,27 @@ void CanvasWidget::blit(QPainter& painter) {
     painter.fillRect(rect(), Qt::black);
     return;
   }
-  painter.drawImage(0, 0, frame_);
-  if (frame_.width() < width()) {
-    painter.fillRect(frame_.width(), 0, width() - frame_.width(), height(), Qt::black);
+  // Without smooth transformation the painter repeats pixels: a zoomed
+  // frame stays crisp, also on top of the desktop's own scale.
+  const int shownW = frame_.width() * scale_, shownH = frame_.height() * scale_;
+  painter.drawImage(QRect(0, 0, shownW, shownH), frame_);
+  if (shownW < width()) {
+    painter.fillRect(shownW, 0, width() - shownW, height(), Qt::black);
   }
-  if (frame_.height() < height()) {
-    painter.fillRect(0, frame_.height(), frame_.width(), height() - frame_.height(), Qt::black);
+  if (shownH < height()) {
+    painter.fillRect(0, shownH, shownW, height() - shownH, Qt::black);
   }
+}
+
+// Positions are in the widget's own units, fractional on a scaled desktop;
+// the canvas pixel is the one whose enlarged square holds the position.
+int CanvasWidget::canvasPixel(qreal widgetPosition) const {
+  return static_cast<int>(std::floor(widgetPosition / scale_));
 }
 
 void CanvasWidget::emitMouse(int id, int button, const QMouseEvent* event) {
   const QPointF at = event->position();
-  sink_(Event{id, id_, button, modifierBits(event->modifiers()), static_cast<int>(std::floor(at.x())),
-              static_cast<int>(std::floor(at.y()))});
+  sink_(Event{id, id_, button, modifierBits(event->modifiers()), canvasPixel(at.x()), canvasPixel(at.y())});
 }
 
 void CanvasWidget::mousePressEvent(QMouseEvent* event) {
@@ -141,7 +163,7 @@ void CanvasWidget::mouseMoveEvent(QMouseEvent* event) { emitMouse(MouseMove, 0, 
 void CanvasWidget::wheelEvent(QWheelEvent* event) {
   const QPointF at = event->position();
   sink_(Event{MouseWheel, id_, wheelNotches(event->angleDelta().y()), modifierBits(event->modifiers()),
-              static_cast<int>(std::floor(at.x())), static_cast<int>(std::floor(at.y()))});
+              canvasPixel(at.x()), canvasPixel(at.y())});
 }
 
 void CanvasWidget::handleKey(QKeyEvent* event, bool pressed) {

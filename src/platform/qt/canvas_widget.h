@@ -20,6 +20,13 @@ class CanvasWidget : public QWidget {
 
   void setId(GadgetId id) { id_ = id; }
 
+  // Where the canvas sits in its window and its size, in canvas pixels; the
+  // widget is that times the scale.
+  void setCanvasGeometry(const QRect& geometry);
+  void setScale(int scale);
+  int scale() const { return scale_; }
+  QSize canvasSize() const { return canvasGeometry_.size(); }
+
   // Copies a frame; false when it equals the one already shown.
   bool takeFrame(const uint32_t* pixels, int w, int h);
   // Puts the last frame on screen now. Inside a paint the running paint
@@ -44,11 +51,14 @@ class CanvasWidget : public QWidget {
 
  private:
   void emitMouse(int id, int button, const QMouseEvent* event);
+  int canvasPixel(qreal widgetPosition) const;
   void blit(QPainter& painter);
 
   Sink sink_;
   GadgetId id_ = 0;
   QImage frame_;
+  QRect canvasGeometry_;
+  int scale_ = 1;
   bool painting_ = false;
   bool selfPaint_ = false;
   bool frameChangedInPaint_ = false;

@@ -9,7 +9,7 @@ namespace {
 
 // Keys whose Qt number differs from the virtual-key code. Letters, digits and
 // Space share their ASCII number in both and are handled by range.
-constexpr std::array<std::pair<int, int>, 32> kNamedKeys{{
+constexpr std::array<std::pair<int, int>, 35> kNamedKeys{{
     {Qt::Key_Backspace, 8},  {Qt::Key_Tab, 9},        {Qt::Key_Return, 13},   {Qt::Key_Enter, 13},
     {Qt::Key_Shift, 16},     {Qt::Key_Control, 17},   {Qt::Key_Alt, 18},      {Qt::Key_Pause, 19},
     {Qt::Key_CapsLock, 20},  {Qt::Key_Escape, 27},    {Qt::Key_PageUp, 33},   {Qt::Key_PageDown, 34},
@@ -18,6 +18,7 @@ constexpr std::array<std::pair<int, int>, 32> kNamedKeys{{
     {Qt::Key_F1, 112},       {Qt::Key_F2, 113},       {Qt::Key_F3, 114},      {Qt::Key_F4, 115},
     {Qt::Key_F5, 116},       {Qt::Key_F6, 117},       {Qt::Key_F7, 118},      {Qt::Key_F8, 119},
     {Qt::Key_F9, 120},       {Qt::Key_F10, 121},      {Qt::Key_F11, 122},     {Qt::Key_F12, 123},
+    {Qt::Key_Plus, 107},     {Qt::Key_Equal, 187},    {Qt::Key_Minus, 189},
 }};
 
 bool sharesAsciiCode(int key) {

@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QButtonGroup>
 #include <QCheckBox>
+#include <QDeadlineTimer>
 #include <QFont>
 #include <QHeaderView>
 #include <QLabel>
@@ -21,6 +22,7 @@
 #include <QSpinBox>
 #include <QStatusBar>
 #include <QTreeWidget>
+#include <QTimer>
 #include <algorithm>
 #include <thread>
 
@@ -145,6 +147,25 @@ void QtGui::pumpEvents() {
   QCoreApplication::processEvents(QEventLoop::AllEvents);
 }
 
+// The toolkit also wakes for its own business (timers, window system
+// chatter); only a queued event or the end of the time ends the wait.
+void QtGui::waitForEvents(int timeoutMs) {
+  pumpEvents();
+  const QDeadlineTimer deadline = timeoutMs < 0 ? QDeadlineTimer(QDeadlineTimer::Forever)
+                                                : QDeadlineTimer(timeoutMs, Qt::PreciseTimer);
+  QTimer wake;
+  wake.setSingleShot(true);
+  wake.setTimerType(Qt::PreciseTimer);
+  while (events_.size() == 0 && !deadline.hasExpired()) {
+    if (!deadline.isForever()) {
+      // Rounded up, so the timer never fires before the deadline has passed.
+      const qint64 remainingNs = deadline.remainingTimeNSecs();
+      wake.start(static_cast<int>((remainingNs + 999'999) / 1'000'000));
+    }
+    QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
+  }
+}
+
 GadgetId QtGui::createWindow(const std::string& title, int x, int y, int w, int h, GadgetId parent, int flags) {
   WindowWidget* parentWindow = window(parent);
   const GadgetId id = nextId_;
@@ -201,8 +222,7 @@ GadgetId QtGui::createCanvas(GadgetId windowId, int x, int y, int w, int h) {
     return 0;
   }
   auto* created = new CanvasWidget(owner->client(), [this](const Event& event) { post(event); });
-  created->setGeometry(x, y, w, h);
-  created->setFixedSize(w, h);
+  created->setCanvasGeometry(QRect(x, y, w, h));
   created->show();
   owner->setCanvas(created);
   // The canvas is glued to the client area's edges: the client is exactly
@@ -271,7 +291,20 @@ GadgetId QtGui::createProgressBar(GadgetId windowId, int x, int y, int w, int h)
   return add(Gadget{Kind::ProgressBar, bar, nullptr, windowId});
 }
 
-GadgetId QtGui::createMenu(const std::string& text, int tag, GadgetId parent, int hotKey) {
+namespace {
+
+QKeySequence shortcutOf(int hotKey) {
+  const int key = qtKeyFromVirtualKey(hotKey & ~hotKeyCtrl);
+  if (!key) {
+    return {};
+  }
+  const Qt::KeyboardModifiers modifiers = (hotKey & hotKeyCtrl) ? Qt::ControlModifier : Qt::NoModifier;
+  return QKeySequence(QKeyCombination(modifiers, static_cast<Qt::Key>(key)));
+}
+
+}  // namespace
+
+GadgetId QtGui::createMenu(const std::string& text, int tag, GadgetId parent, int hotKey, int secondHotKey) {
   const Gadget* owner = find(parent);
   if (!owner) {
     return 0;
@@ -293,8 +326,14 @@ GadgetId QtGui::createMenu(const std::string& text, int tag, GadgetId parent, in
     return add(Gadget{Kind::MenuItem, nullptr, menu->addSeparator(), windowId});
   }
   QAction* item = menu->addAction(toQString(text));
-  if (const int key = qtKeyFromVirtualKey(hotKey)) {
-    item->setShortcut(QKeySequence(key));
+  QList<QKeySequence> shortcuts;
+  for (const int key : {hotKey, secondHotKey}) {
+    if (const QKeySequence shortcut = shortcutOf(key); !shortcut.isEmpty()) {
+      shortcuts.append(shortcut);
+    }
+  }
+  if (!shortcuts.isEmpty()) {
+    item->setShortcuts(shortcuts);
     // Held by the window too, so the key works while the menu is closed.
     window(windowId)->addAction(item);
   }
@@ -568,6 +607,9 @@ bool QtGui::windowMinimised(GadgetId windowId) const {
 }
 
 int QtGui::clientWidth(GadgetId gadget) const {
+  if (CanvasWidget* shown = canvas(gadget)) {
+    return shown->canvasSize().width();
+  }
   if (WindowWidget* owner = window(gadget)) {
     owner->layout()->activate();
     return owner->client()->width();
@@ -577,12 +619,59 @@ int QtGui::clientWidth(GadgetId gadget) const {
 }
 
 int QtGui::clientHeight(GadgetId gadget) const {
+  if (CanvasWidget* shown = canvas(gadget)) {
+    return shown->canvasSize().height();
+  }
   if (WindowWidget* owner = window(gadget)) {
     owner->layout()->activate();
     return owner->client()->height();
   }
   QWidget* found = widget(gadget);
   return found ? found->height() : 0;
+}
+
+void QtGui::setCanvasScale(GadgetId canvasId, int scale) {
+  CanvasWidget* shown = canvas(canvasId);
+  WindowWidget* owner = shown ? window(find(canvasId)->window) : nullptr;
+  if (!owner || scale < 1 || scale == shown->scale()) {
+    return;
+  }
+  shown->setScale(scale);
+  const QRect placed = shown->geometry();
+  owner->setClientSize(placed.right() + 1, placed.bottom() + 1);
+  keepOnScreen(*owner);
+}
+
+// A window that grew past its screen's edge moves back inside it.
+void QtGui::keepOnScreen(QWidget& shown) {
+  const QScreen* screen = shown.screen();
+  if (!screen) {
+    return;
+  }
+  const QRect area = screen->availableGeometry();
+  const QRect frame = shown.frameGeometry();
+  const int x = std::max(area.left(), std::min(frame.left(), area.right() + 1 - frame.width()));
+  const int y = std::max(area.top(), std::min(frame.top(), area.bottom() + 1 - frame.height()));
+  if (x != frame.left() || y != frame.top()) {
+    shown.move(x, y);
+  }
+}
+
+int QtGui::largestCanvasScale(GadgetId canvasId) const {
+  CanvasWidget* shown = canvas(canvasId);
+  WindowWidget* owner = shown ? window(find(canvasId)->window) : nullptr;
+  const QScreen* screen = owner ? owner->screen() : nullptr;
+  if (!screen || shown->canvasSize().isEmpty()) {
+    return 1;
+  }
+  owner->layout()->activate();
+  // Everything around the canvas keeps its size: menu bar and window frame.
+  const QRect frame = owner->frameGeometry();
+  const int aroundW = frame.width() - shown->width(), aroundH = frame.height() - shown->height();
+  const QRect area = screen->availableGeometry();
+  const int byWidth = (area.width() - aroundW) / shown->canvasSize().width();
+  const int byHeight = (area.height() - aroundH) / shown->canvasSize().height();
+  return std::max(1, std::min(byWidth, byHeight));
 }
 
 void QtGui::setProgress(GadgetId barId, double fraction) {

@@ -28,6 +28,7 @@ class QtGui : public Gui {
 
   EventQueue& events() override { return events_; }
   void pumpEvents() override;
+  void waitForEvents(int timeoutMs) override;
 
   GadgetId createWindow(const std::string& title, int x, int y, int w, int h, GadgetId parent,
                         int flags) override;
@@ -35,7 +36,8 @@ class QtGui : public Gui {
   GadgetId createButton(const std::string& text, int x, int y, int w, int h, GadgetId window,
                         ButtonKind kind) override;
   GadgetId createProgressBar(GadgetId window, int x, int y, int w, int h) override;
-  GadgetId createMenu(const std::string& text, int tag, GadgetId parent, int hotKey = 0) override;
+  GadgetId createMenu(const std::string& text, int tag, GadgetId parent, int hotKey = 0,
+                      int secondHotKey = 0) override;
   GadgetId createLabel(const std::string& text, int x, int y, int w, int h, GadgetId window) override;
   void setGadgetText(GadgetId gadget, const std::string& text) override;
   GadgetId createNumberField(GadgetId window, int x, int y, int w, int h, int minimum, int maximum) override;
@@ -63,6 +65,8 @@ class QtGui : public Gui {
   bool windowMinimised(GadgetId window) const override;
   int clientWidth(GadgetId gadget) const override;
   int clientHeight(GadgetId gadget) const override;
+  void setCanvasScale(GadgetId canvas, int scale) override;
+  int largestCanvasScale(GadgetId canvas) const override;
   void setProgress(GadgetId bar, double fraction) override;
   void redrawGadget(GadgetId gadget) override;
   void notify(const std::string& text) override;
@@ -99,6 +103,7 @@ class QtGui : public Gui {
   QMargins knownFrame() const;
   void placeWindow(WindowWidget& window, int x, int y, int w, int h, WindowWidget* parent, int flags);
   void paceFrames(const QWidget& canvas);
+  static void keepOnScreen(QWidget& window);
   void watchApplicationState();
 
   EventQueue events_;

@@ -16,6 +16,8 @@ class Menus : public QtGuiTest {
     start_ = gui_->createMenu("&Start new game", 10, commands_, 113);
     separator_ = gui_->createMenu("", 0, commands_);
     recentre_ = gui_->createMenu("&Re-center", 11, commands_, 32);
+    zoomIn_ = gui_->createMenu("Zoom in", 12, commands_, withCtrl(KeyAdd), withCtrl(KeyEquals));
+    actualSize_ = gui_->createMenu("Actual size", 14, commands_, withCtrl('0'));
     exit_ = gui_->createMenu("&Exit", 30, commands_);
     classic_ = gui_->createMenu("&Classic", 0, main_);
     expert_ = gui_->createMenu("&Classic: Expert", 202, classic_);
@@ -23,6 +25,7 @@ class Menus : public QtGuiTest {
   }
 
   GadgetId commands_ = 0, start_ = 0, separator_ = 0, recentre_ = 0, exit_ = 0, classic_ = 0, expert_ = 0;
+  GadgetId zoomIn_ = 0, actualSize_ = 0;
 };
 
 TEST_F(Menus, MenuBarHoldsTheMenusAndItemsInOrder) {
@@ -31,11 +34,11 @@ TEST_F(Menus, MenuBarHoldsTheMenusAndItemsInOrder) {
   EXPECT_EQ(bar[0]->text(), "&Commands");
   EXPECT_EQ(bar[1]->text(), "&Classic");
   const QList<QAction*> items = bar[0]->menu()->actions();
-  ASSERT_EQ(items.size(), 4);
+  ASSERT_EQ(items.size(), 6);
   EXPECT_EQ(items[0], gui_->action(start_));
   EXPECT_TRUE(items[1]->isSeparator());
   EXPECT_EQ(items[1], gui_->action(separator_));
-  EXPECT_EQ(items[3]->text(), "&Exit");
+  EXPECT_EQ(items[5]->text(), "&Exit");
 }
 
 TEST_F(Menus, ChoosingAnItemRaisesItsTag) {
@@ -49,6 +52,22 @@ TEST_F(Menus, HotKeysAreShownWithoutModifier) {
   EXPECT_EQ(gui_->action(start_)->shortcut(), QKeySequence(Qt::Key_F2));
   EXPECT_EQ(gui_->action(recentre_)->shortcut(), QKeySequence(Qt::Key_Space));
   EXPECT_TRUE(gui_->action(exit_)->shortcut().isEmpty());
+}
+
+TEST_F(Menus, CtrlHotKeysAreShownWithCtrlAndASecondOneAlsoAnswers) {
+  const QList<QKeySequence> zoomIn{QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal)};
+  EXPECT_EQ(gui_->action(zoomIn_)->shortcuts(), zoomIn);
+  EXPECT_EQ(gui_->action(zoomIn_)->shortcut().toString(QKeySequence::PortableText), "Ctrl++");
+  EXPECT_EQ(gui_->action(actualSize_)->shortcuts(), QList<QKeySequence>{QKeySequence(Qt::CTRL | Qt::Key_0)});
+
+  QTest::keyClick(canvasWidget(), Qt::Key_Plus, Qt::ControlModifier);
+  QTest::keyClick(canvasWidget(), Qt::Key_Equal, Qt::ControlModifier);
+  QTest::keyClick(canvasWidget(), Qt::Key_0, Qt::ControlModifier);
+  QTest::keyClick(canvasWidget(), Qt::Key_0);
+  EXPECT_EQ(take(MenuAction), (std::vector<Event>{{MenuAction, zoomIn_, 12, 0, 0, 0},
+                                                  {MenuAction, zoomIn_, 12, 0, 0, 0},
+                                                  {MenuAction, actualSize_, 14, 0, 0, 0}}))
+      << "a plain 0 is no hot key";
 }
 
 TEST_F(Menus, HotKeysWorkWhileTheCanvasHasTheFocus) {

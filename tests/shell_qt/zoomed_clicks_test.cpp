@@ -1,0 +1,143 @@
+// The whole shell on the Qt binding: at every zoom, on a plain and on a
+// doubled desktop, a click reaches the cell under the pointer.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QMouseEvent>
+#include <QScreen>
+#include <QTest>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+
+#include "app/game_app.h"
+#include "app/shell_fixture.h"
+#include "platform/qt/qt_gui.h"
+#include "support/scratch_folder.h"
+
+namespace shellqt {
+namespace {
+
+// The real binding, except that a test never sleeps long: the shell's
+// passes are driven one by one, and an idle one would wait for an event.
+class BriefQtGui : public gui::QtGui {
+ public:
+  void waitForEvents(int timeoutMs) override { QtGui::waitForEvents(timeoutMs < 0 ? 20 : std::min(timeoutMs, 20)); }
+};
+
+// One application per process, on an offscreen screen large enough for 4x on
+// a doubled desktop; ctest runs every test in a process of its own.
+bool applicationWithDesktopScale(int desktopScale) {
+  if (QApplication::instance()) return qRound(QApplication::primaryScreen()->devicePixelRatio()) == desktopScale;
+  const std::filesystem::path config = std::filesystem::temp_directory_path() / "mos_large_offscreen_screen.json";
+  std::ofstream(config) << R"({"screens": [{"name": "large", "x": 0, "y": 0, "width": 5120, "height": 3200,)"
+                        << R"( "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})";
+  ::setenv("QT_QPA_PLATFORM", ("offscreen:configfile=" + config.string()).c_str(), 1);
+  ::setenv("QT_SCALE_FACTOR", std::to_string(desktopScale).c_str(), 1);
+  static int argc = 1;
+  static char name[] = "shell_qt_tests";
+  static char* argv[] = {name, nullptr};
+  new QApplication(argc, argv);
+  std::filesystem::remove(config);
+  return true;
+}
+
+struct Scales {
+  int zoom, desktop;
+};
+
+class ZoomedClicks : public ::testing::TestWithParam<Scales> {
+ protected:
+  void SetUp() override {
+    if (!applicationWithDesktopScale(GetParam().desktop)) GTEST_SKIP() << "needs a process of its own";
+    ::setenv("XDG_DATA_HOME", dataHome.path().c_str(), 1);
+    directory.addColourTiles();
+    app = std::make_unique<app::GameApp>(toolkit);
+    app->startUp();
+    QWidget* window = canvas()->window();
+    window->activateWindow();
+    for (int tries = 0; tries < 200 && QApplication::activeWindow() != window; ++tries) QTest::qWait(10);
+    ASSERT_EQ(QApplication::activeWindow(), window);
+    // Ctrl++ and Ctrl+= both zoom in.
+    for (int step = 1; step < GetParam().zoom; ++step)
+      QTest::keyClick(canvas(), step % 2 ? Qt::Key_Plus : Qt::Key_Equal, Qt::ControlModifier);
+    settle();
+    app->startClassicGame(9, 9, 10, 0);
+    settle();
+  }
+  void TearDown() override { app.reset(); }
+
+  // Passes until every queued event is taken and acted on.
+  void settle() {
+    for (int pass = 0; pass < 100 && toolkit.events().size() > 0; ++pass) ASSERT_TRUE(app->runPass());
+    for (int pass = 0; pass < 2; ++pass) ASSERT_TRUE(app->runPass());
+  }
+  QWidget* canvas() const { return toolkit.widget(app->boardCanvas()); }
+  game::cell& cell(int cx, int cy) { return app->currentGame().getgrid(cx / 5, cy / 5)->map[cx % 5][cy % 5]; }
+
+  // Where a cell's first and last device pixels sit, in the widget's units.
+  double edge(int cellIndex, double scroll, bool last) const {
+    const double canvasPixel = 16.0 * cellIndex - scroll + (last ? 16 : 0);
+    const double devicePixel = 1.0 / GetParam().desktop;
+    return GetParam().zoom * canvasPixel + (last ? -devicePixel / 2 : devicePixel / 2);
+  }
+  QPointF cellCorner(int cx, int cy, bool last) const {
+    return {edge(cx, app->view().scrollX, last), edge(cy, app->view().scrollY, last)};
+  }
+  // The pointer moves there, then presses and releases, as the window system
+  // delivers them (the game acts where the pointer last moved to).
+  void click(Qt::MouseButton button, QPointF at) {
+    const struct {
+      QEvent::Type type;
+      Qt::MouseButton button;
+      Qt::MouseButtons held;
+    } steps[] = {{QEvent::MouseMove, Qt::NoButton, Qt::NoButton},
+                 {QEvent::MouseButtonPress, button, button},
+                 {QEvent::MouseButtonRelease, button, Qt::NoButton}};
+    for (const auto& step : steps) {
+      QMouseEvent event(step.type, at, canvas()->mapToGlobal(at), step.button, step.held, Qt::NoModifier);
+      QApplication::sendEvent(canvas(), &event);
+    }
+    settle();
+  }
+
+  testsupport::ScratchFolder dataHome;
+  apptest::WorkingDirectory directory;
+  BriefQtGui toolkit;
+  std::unique_ptr<app::GameApp> app;
+};
+
+TEST_P(ZoomedClicks, TheWindowShowsTheCanvasAtTheZoomAndRemembersIt) {
+  EXPECT_EQ(app->zoom(), GetParam().zoom);
+  EXPECT_EQ(canvas()->size(), QSize(494 * GetParam().zoom, 323 * GetParam().zoom));
+  EXPECT_EQ(toolkit.readSetting("zoom", 1), GetParam().zoom);
+  EXPECT_FALSE(directory.configWritten());
+}
+
+TEST_P(ZoomedClicks, ALeftClickRevealsTheCellUnderThePointer) {
+  click(Qt::LeftButton, cellCorner(2, 6, true));
+  EXPECT_EQ(cell(2, 6).uncovered, 1);
+}
+
+TEST_P(ZoomedClicks, ARightClickMarksTheCellUnderTheFirstAndTheLastDevicePixel) {
+  app->currentGame().go = 1;  // marks count once the board has been opened
+  click(Qt::RightButton, cellCorner(3, 4, false));
+  EXPECT_EQ(cell(3, 4).marked, 1);
+  EXPECT_EQ(cell(2, 4).marked + cell(3, 3).marked, 0);
+  click(Qt::RightButton, cellCorner(5, 7, true));
+  EXPECT_EQ(cell(5, 7).marked, 1);
+  EXPECT_EQ(cell(6, 7).marked + cell(5, 8).marked, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Desktop, ZoomedClicks,
+                         ::testing::Values(Scales{1, 1}, Scales{2, 1}, Scales{3, 1}, Scales{1, 2}, Scales{2, 2},
+                                           Scales{3, 2}),
+                         [](const ::testing::TestParamInfo<Scales>& scales) {
+                           return "zoom" + std::to_string(scales.param.zoom) + "_desktop" +
+                                  std::to_string(scales.param.desktop);
+                         });
+
+}  // namespace
+}  // namespace shellqt
