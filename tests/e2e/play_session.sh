@@ -3,8 +3,8 @@
 set -euo pipefail
 work=$1
 cd "$work"
+source "$(dirname "$0")/session.sh"
 
-fail() { echo "FAIL: $*"; kill "$pid" 2>/dev/null || true; exit 1; }
 shot() { import -window root "$work/$1.png"; }
 differing() { compare -metric AE "$work/$1.png" "$work/$2.png" null: 2>&1 || true; }
 # Takes screenshots until two in a row agree, so a slow machine is waited for.
@@ -17,32 +17,6 @@ settled_shot() {
     mv "$work/settling.png" "$work/$1.png"
   done
   fail "the window never settled for $1"
-}
-
-start_game() {
-  ./game &
-  pid=$!
-  wid=""
-  for _ in $(seq 100); do
-    wid=$(xdotool search --name '^Minesweeper Orlendis demo$' 2>/dev/null | head -n 1 || true)
-    [ -n "$wid" ] && break
-    sleep 0.1
-  done
-  [ -n "$wid" ] || fail "the main window never appeared"
-  xdotool windowfocus --sync "$wid" || true
-  sleep 1
-}
-
-end_by_escape() {
-  xdotool key Escape
-  for _ in $(seq 50); do
-    kill -0 "$pid" 2>/dev/null || break
-    sleep 0.1
-  done
-  kill -0 "$pid" 2>/dev/null && fail "Escape did not end the game"
-  code=0
-  wait "$pid" || code=$?
-  [ "$code" -eq 0 ] || fail "exit code $code"
 }
 
 start_game

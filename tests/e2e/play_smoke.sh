@@ -5,17 +5,7 @@
 # Escape comes back with F3 after a restart, looking the same. The player's
 # files go to temporary folders.
 set -euo pipefail
-exe=$(readlink -f "$1")
 here=$(dirname "$(readlink -f "$0")")
-
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-mkdir -p "$work/data"
-cp "$exe" "$work/game"
-cp "$(dirname "$exe")/data/tiles.bmp" "$work/data/"
-export XDG_DATA_HOME="$work/share" XDG_CONFIG_HOME="$work/config"
-
-# The player's own settings and records stay out of the test.
-export XDG_CONFIG_HOME="$work/config" XDG_DATA_HOME="$work/share"
+source "$here/game_copy.sh" "$1"
 
 xvfb-run -a -s "-screen 0 800x600x24" bash "$here/play_session.sh" "$work"

@@ -4,14 +4,7 @@
 # at the next start, and on a doubled desktop it shrinks to what the screen
 # holds. Nothing is written beside the executable.
 set -euo pipefail
-exe=$(readlink -f "$1")
 here=$(dirname "$(readlink -f "$0")")
-
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-mkdir -p "$work/data"
-cp "$exe" "$work/game"
-cp "$(dirname "$exe")/data/tiles.bmp" "$work/data/"
-export XDG_CONFIG_HOME="$work/config" XDG_DATA_HOME="$work/share"
+source "$here/game_copy.sh" "$1"
 
 xvfb-run -a -s "-screen 0 2560x1440x24" bash "$here/zoom_session.sh" "$work"

@@ -3,32 +3,7 @@
 set -euo pipefail
 work=$1
 cd "$work"
-pid=""
-
-fail() { echo "FAIL: $*"; [ -n "$pid" ] && kill "$pid" 2>/dev/null; exit 1; }
-
-start() {
-  ./game &
-  pid=$!
-  wid=""
-  for _ in $(seq 100); do
-    wid=$(xdotool search --name '^Minesweeper Orlendis demo$' 2>/dev/null | head -n 1 || true)
-    [ -n "$wid" ] && break
-    sleep 0.1
-  done
-  [ -n "$wid" ] || fail "the main window never appeared"
-  xdotool windowfocus --sync "$wid" || true
-  sleep 1
-}
-
-stop() {
-  xdotool key Escape
-  for _ in $(seq 50); do
-    kill -0 "$pid" 2>/dev/null || break
-    sleep 0.1
-  done
-  wait "$pid" || fail "exit code $?"
-}
+source "$(dirname "$0")/session.sh"
 
 # Width and height of the main window, in screen pixels.
 window_size() {
@@ -49,7 +24,7 @@ cell_shot() {  # a crop of the screen around one canvas cell
   import -window root -crop "$3x$3+$1+$2" "$work/$4.png"
 }
 
-start
+start_game
 read -r w h < <(window_size)
 [ "$w" -eq 494 ] || fail "a new player starts at 1x, not $w pixels wide"
 xdotool key ctrl+plus
@@ -75,20 +50,20 @@ sleep 0.5
 cell_shot $((sx - 20)) $((sy - 20)) 40 after
 changed=$(compare -metric AE "$work/before.png" "$work/after.png" null: 2>&1 || true)
 [ "$changed" -gt 100 ] || fail "the click changed only $changed pixels of the cell under the pointer"
-stop
+end_by_escape
 grep -q "zoom=3" "$work/config/minesweeper-orlendis/settings.ini" || fail "the zoom was not kept"
 [ ! -e "$work/data/config.dat" ] || fail "data/config.dat was written"
 
-start
+start_game
 read -r w h < <(window_size)
 [ "$w" -eq $((494 * 3)) ] || fail "the next start showed a window $w pixels wide"
-stop
+end_by_escape
 
 # On a doubled desktop 3x would be 2964 pixels wide: 2x is what fits.
 export QT_SCALE_FACTOR=2
-start
+start_game
 read -r w h < <(window_size)
 [ "$w" -eq $((494 * 2 * 2)) ] || fail "on a doubled desktop the window is $w pixels wide"
 import -window root "$work/desktop2.png"
-stop
+end_by_escape
 echo "PASS: 3x window, the click changed $changed pixels of its cell, zoom kept, 2x on a doubled desktop"

@@ -1,0 +1,31 @@
+# Sourced inside xvfb-run by the end-to-end sessions: starting the copied game
+# and waiting for its window, and ending it by Escape with exit code 0.
+pid=""
+
+fail() { echo "FAIL: $*"; [ -n "$pid" ] && kill "$pid" 2>/dev/null; exit 1; }
+
+start_game() {
+  ./game &
+  pid=$!
+  wid=""
+  for _ in $(seq 100); do
+    wid=$(xdotool search --name '^Minesweeper Orlendis demo$' 2>/dev/null | head -n 1 || true)
+    [ -n "$wid" ] && break
+    sleep 0.1
+  done
+  [ -n "$wid" ] || fail "the main window never appeared"
+  xdotool windowfocus --sync "$wid" || true
+  sleep 1
+}
+
+end_by_escape() {
+  xdotool key Escape
+  for _ in $(seq 50); do
+    kill -0 "$pid" 2>/dev/null || break
+    sleep 0.1
+  done
+  kill -0 "$pid" 2>/dev/null && fail "Escape did not end the game"
+  local code=0
+  wait "$pid" || code=$?
+  [ "$code" -eq 0 ] || fail "exit code $code"
+}
