@@ -39,6 +39,7 @@ class GameApp {
   // A negative argument keeps the current kind or level.
   void startInfiniteGame(int32_t newType, int32_t newLevel);
   void startClassicGame(int32_t width, int32_t height, int32_t mines, int32_t wrap);
+  void setNoGuessBoards(bool on);
   void showGreyModeWarning();
 
   game::minesweeperindex& currentGame() { return *state_.currentGame; }
@@ -69,6 +70,8 @@ class GameApp {
   void replaceGame(std::unique_ptr<game::minesweeperindex> next);
   void dismantleCurrentGame();
   void centreOnCurrentGame();
+  std::unique_ptr<game::minesweeperindex> newClassicGame();
+  void tellIfNoGuessBoardNotFound();
 
   gui::Gui& gui_;
   settings::Options options_;

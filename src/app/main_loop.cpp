@@ -34,6 +34,7 @@ void GameApp::actOnGame(gui::GadgetId focus) {
   if (!game.gameover) {
     applyMouseActions(input_, view_, game, options_.noQuestionMarks == 0);
     game.checkwin();
+    tellIfNoGuessBoardNotFound();
   }
   // Unsigned difference: the 32-bit clock may wrap.
   const uint32_t now = gui_.millisecs();

@@ -9,11 +9,15 @@ struct Item {
   const char* text;  // empty: a separator
   int tag;
   int hotKey = 0;
+  gui::GadgetId* made = nullptr;  // where to keep the item's id
 };
 
 gui::GadgetId buildMenu(gui::Gui& gui, gui::GadgetId mainWindow, const char* title, std::initializer_list<Item> items) {
   const gui::GadgetId menu = gui.createMenu(title, 0, mainWindow);
-  for (const Item& item : items) gui.createMenu(item.text, item.tag, menu, item.hotKey);
+  for (const Item& item : items) {
+    const gui::GadgetId made = gui.createMenu(item.text, item.tag, menu, item.hotKey);
+    if (item.made) *item.made = made;
+  }
   return menu;
 }
 
@@ -47,6 +51,7 @@ Menus buildMenus(gui::Gui& gui, gui::GadgetId mainWindow) {
                                     {"&Classic: Intermediate", TagClassicIntermediate},
                                     {"&Classic: Expert", TagClassicExpert},
                                     {"&Classic: Wrap-around", TagClassicWrapAround},
+                                    {"&No-guess boards", TagClassicNoGuess, 0, &menus.noGuessItem},
                                     {"", 0},
                                     {"&Game mode rules", TagClassicRules},
                                 });

@@ -20,11 +20,13 @@ enum MenuTag : int {
   TagClassicIntermediate = 201,
   TagClassicExpert = 202,
   TagClassicWrapAround = 203,
+  TagClassicNoGuess = 205,
   TagClassicRules = 211,
 };
 
 struct Menus {
   gui::GadgetId commandsMenu = 0, gameMenu = 0, classicMenu = 0;
+  gui::GadgetId noGuessItem = 0;  // checkable
 };
 
 // Builds the menus and refreshes the window's menu bar.

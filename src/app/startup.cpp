@@ -46,6 +46,8 @@ void GameApp::startUp() {
   centreOnCurrentGame();
   state_.lastScrollTime = gui_.millisecs();
   menus_ = buildMenus(gui_, mainWindow_);
+  state_.noGuessBoards = gui_.readSetting("noGuess", 0) != 0;
+  gui_.setMenuItemChecked(menus_.noGuessItem, state_.noGuessBoards);
   gui_.events().setHook([this](const gui::Event& event) { canvasEventHook(event); });
   createDialogs();
   helpTexts_ = composeHelpTexts();

@@ -48,6 +48,12 @@ gui::GadgetId FakeGui::createMenu(const std::string& text, int tag, gui::GadgetI
 
 void FakeGui::updateWindowMenu(gui::GadgetId window) { ++at(window).redraws; }
 
+void FakeGui::setMenuItemChecked(gui::GadgetId item, bool checked) {
+  Gadget& target = at(item);
+  target.checkable = true;
+  target.state = checked ? 1 : 0;
+}
+
 // Radio buttons of one window form one group, as in the toolkit.
 void FakeGui::setButtonState(gui::GadgetId button, int state) {
   Gadget& target = at(button);
@@ -99,7 +105,11 @@ void FakeGui::click(gui::GadgetId button) {
   queue_.emit({gui::GadgetAction, button, at(button).state, 0, 0, 0});
 }
 
-void FakeGui::chooseMenu(int tag) { queue_.emit({gui::MenuAction, menuItem(tag), tag, 0, 0, 0}); }
+void FakeGui::chooseMenu(int tag) {
+  const gui::GadgetId item = menuItem(tag);
+  if (item != 0 && at(item).checkable) at(item).state ^= 1;
+  queue_.emit({gui::MenuAction, item, tag, 0, 0, 0});
+}
 
 void FakeGui::closeWindow(gui::GadgetId window) { queue_.emit({gui::WindowClose, window, 0, 0, 0, 0}); }
 

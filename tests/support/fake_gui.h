@@ -21,6 +21,7 @@ struct Gadget {
   gui::GadgetId parent = 0;
   int flags = 0;
   int tag = 0, hotKey = 0;  // menus
+  bool checkable = false;   // a menu item with a check mark; state holds the mark
   int state = 0;
   bool enabled = true;
   bool visible = true;
@@ -43,6 +44,7 @@ class FakeGui : public gui::Gui {
   gui::GadgetId createProgressBar(gui::GadgetId window, int x, int y, int w, int h) override;
   gui::GadgetId createMenu(const std::string& text, int tag, gui::GadgetId parent, int hotKey = 0) override;
   void updateWindowMenu(gui::GadgetId window) override;
+  void setMenuItemChecked(gui::GadgetId item, bool checked) override;
 
   void setTooltip(gui::GadgetId gadget, const std::string& text) override { at(gadget).tooltip = text; }
   void setStatusText(gui::GadgetId window, const std::string& text) override { at(window).status = text; }
@@ -75,6 +77,7 @@ class FakeGui : public gui::Gui {
   std::vector<gui::GadgetId> children(gui::GadgetId parent) const;  // in creation order
   // A click as the toolkit does it: a check box toggles, a radio is selected, then the action is emitted.
   void click(gui::GadgetId button);
+  // Likewise a checkable item's mark toggles before its menu action.
   void chooseMenu(int tag);
   void closeWindow(gui::GadgetId window);
   void setMinimised(gui::GadgetId window, bool minimised) { at(window).minimised = minimised; }

@@ -37,6 +37,7 @@ class QtGui : public Gui {
   GadgetId createProgressBar(GadgetId window, int x, int y, int w, int h) override;
   GadgetId createMenu(const std::string& text, int tag, GadgetId parent, int hotKey = 0) override;
   void updateWindowMenu(GadgetId window) override;
+  void setMenuItemChecked(GadgetId item, bool checked) override;
 
   void setTooltip(GadgetId gadget, const std::string& text) override;
   void setStatusText(GadgetId window, const std::string& text) override;
