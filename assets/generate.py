@@ -140,9 +140,9 @@ DIGIT_ART = {
         "......XXX",
         "XXXXXXXXX",
         "XXXXXXXX."],
-    4: ["...XXXXXX",
-        "..XXX.XXX",
-        ".XXX..XXX",
+    4: ["XXX...XXX",
+        "XXX...XXX",
+        "XXX...XXX",
         "XXX...XXX",
         "XXX...XXX",
         "XXXXXXXXX",
@@ -318,19 +318,31 @@ def glyph_frame(art, palette, outline_colour=None):
     return frame
 
 
+# Grey counts differ in tone as well as shape; neighbouring counts sit far
+# apart, and even the lightest stays dark on the light uncovered face.
+GREY_DIGITS = {1: 112, 2: 64, 3: 16, 4: 96, 5: 48, 6: 128, 7: 32, 8: 80}
+# Covered cells keep the 191 face; uncovered ones are light enough to tell
+# apart at a glance (luminance contrast above 1.5:1).
+GREY_UNCOVERED = 240
+
+
+def grey_flag():
+    return glyph_frame(FLAG_ART, {"R": grey(24), "r": grey(72),
+                                  "P": grey(96), "B": grey(40)})
+
+
 def grey_sheet():
-    digit_greys = {1: 63, 2: 63, 3: 63, 4: 27, 5: 27, 6: 76, 7: 76, 8: 76}
     frames = [
         bevelled_square(grey(191), grey(255), grey(127)),
         bevelled_square(grey(191), grey(127), grey(255)),
-        cross_frame(grey(255), grey(63)),
+        grey_flag(),
         glyph_frame(QUESTION_ART, {"X": grey(255)}, grey(63)),
         wrong_mark_frame(grey(63), grey(127), grey(63), grey(255), grey(27)),
         mine(blank(), grey(63), grey(127), grey(63), grey(255)),
         burst(blank(), grey(76), grey(151), grey(227), grey(255), 2.4),
-        uncovered_face(grey(191), grey(127)),
+        uncovered_face(grey(GREY_UNCOVERED), grey(127)),
     ]
-    frames += [glyph_frame(DIGIT_ART[n], {"X": grey(digit_greys[n])})
+    frames += [glyph_frame(DIGIT_ART[n], {"X": grey(GREY_DIGITS[n])})
                for n in range(1, 9)]
     return frames
 
@@ -349,9 +361,11 @@ def wrong_mark_frame(dark, light, spikes, highlight, cross):
 
 
 def colour_sheet():
+    # Eight hues or tones that stay apart from each other and dark enough
+    # on the uncovered face; 4 is purple so it never passes for the blue 1.
     number_colours = {1: (0, 0, 255), 2: (0, 128, 0), 3: (230, 0, 0),
-                      4: (0, 0, 128), 5: (128, 0, 0), 6: (0, 128, 128),
-                      7: (40, 40, 40), 8: (128, 128, 128)}
+                      4: (136, 0, 170), 5: (128, 0, 0), 6: (0, 128, 128),
+                      7: (40, 40, 40), 8: (112, 112, 112)}
     flag = glyph_frame(FLAG_ART, {"R": (235, 30, 30), "r": (175, 10, 10),
                                   "P": (70, 70, 76), "B": (34, 34, 38)})
     frames = [
@@ -373,9 +387,12 @@ def colour_sheet():
 
 # ------------------------------------------------------------ HUD figures
 
-# Bars and strokes of the blocky figures, as (x0, y0, x1, y1) inclusive.
+# Bars and strokes of the blocky figures, as (x0, y0, x1, y1) inclusive. They
+# leave a one-pixel margin for the dark outline that keeps them readable on
+# any board.
 FIG_LEFT, FIG_RIGHT = (2, 7), (16, 21)
-FIG_TOP, FIG_MIDDLE, FIG_BOTTOM = (1, 5), (10, 14), (19, 23)
+FIG_TOP, FIG_MIDDLE, FIG_BOTTOM = (1, 4), (10, 13), (19, 22)
+FIG_OUTLINE = 32
 SEGMENTS = {
     "T": (FIG_LEFT[0], FIG_TOP[0], FIG_RIGHT[1], FIG_TOP[1]),
     "M": (FIG_LEFT[0], FIG_MIDDLE[0], FIG_RIGHT[1], FIG_MIDDLE[1]),
@@ -411,9 +428,14 @@ def figure_mask(digit):
 
 
 def figure_frame(digit):
-    """Face 202 lit from the top left: 255 bevel, 131 shadow edge, 166 where both meet."""
+    """Face 202 lit from the top left: 255 bevel, 131 shadow edge, 166 where both
+    meet, ringed by a dark outline."""
     mask = figure_mask(digit)
     frame = blank(FIGURE, FIGURE)
+    for x, y in mask:
+        for dx in (-1, 0, 1):
+            for dy in (-1, 0, 1):
+                frame[y + dy][x + dx] = grey(FIG_OUTLINE)
     for x, y in mask:
         lit = (x - 1, y) not in mask or (x, y - 1) not in mask
         shaded = (x + 1, y) not in mask or (x, y + 1) not in mask

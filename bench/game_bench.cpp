@@ -2,11 +2,13 @@
 // wrapped, against a plain flood fill over a flat array measured in the same
 // run; chunk creation on a boundless board, whose cost per chunk must not
 // grow with the number of chunks, nor with the cached pictures of a player
-// exploring it; and no-guess boards for the classic presets next to the plain
+// exploring it; keeping such a board in a file and getting it back, against
+// making it; and no-guess boards for the classic presets next to the plain
 // placement, in time and in how evenly the mines fall.
 #include <benchmark/benchmark.h>
 
 #include <malloc.h>
+#include <stdlib.h>
 
 #include <time.h>
 
@@ -21,11 +23,14 @@
 
 #include "game/fast_random.h"
 #include "game/minesweeperindex.h"
+#include "game/saved_game.h"
 #include "game/noguess_generator.h"
 #include "options/options.h"
 #include "platform/gfx/embedded_files.h"
 #include "ratio_report.h"
 #include "render/renderer.h"
+#include "storage/atomic_write.h"
+#include "storage/read_file.h"
 
 namespace {
 
@@ -188,6 +193,57 @@ void BM_InfiniteChunksCached(benchmark::State& state) {
   state.counters["heap_bytes_per_chunk"] = benchmark::Counter(heapPerChunk, benchmark::Counter::kAvgIterations);
 }
 
+// A folder of its own for the saved game, removed at exit.
+const std::filesystem::path& scratchFolder() {
+  static const std::filesystem::path folder = [] {
+    std::string name = (std::filesystem::temp_directory_path() / "game_bench_XXXXXX").string();
+    if (!mkdtemp(name.data())) std::abort();
+    std::atexit([] { std::filesystem::remove_all(scratchFolder()); });
+    return std::filesystem::path(name);
+  }();
+  return folder;
+}
+
+const std::string& savedGamePath() {
+  static const std::string path = (scratchFolder() / "last-game").string();
+  return path;
+}
+
+// A boundless game of `chunks` chunks with a few cells played in each ring.
+std::unique_ptr<game::minesweeperindex> grownGame(size_t chunks) {
+  auto game = game::minesweeper::newgame(5, 5, 10, game::modeInfinite, services);
+  Spiral(*game).growTo(chunks);
+  for (size_t i = 0; i < game->gridlist.size(); i += 97) game->gridlist[i]->mark(2, 2);
+  return game;
+}
+
+// As the shell keeps it: written through a temporary file and renamed.
+void BM_SaveGame(benchmark::State& state) {
+  const auto game = grownGame(static_cast<size_t>(state.range(0)));
+  for (auto _ : state) {
+    const storage::Status written = storage::writeFileAtomically(savedGamePath(), game::saveGame(*game, {}));
+    if (!written.ok()) state.SkipWithError(written.reason.c_str());
+  }
+  game->disamantle();
+}
+
+void BM_LoadGame(benchmark::State& state) {
+  {
+    const auto game = grownGame(static_cast<size_t>(state.range(0)));
+    storage::writeFileAtomically(savedGamePath(), game::saveGame(*game, {}));
+    game->disamantle();
+  }
+  for (auto _ : state) {
+    const storage::ReadResult read = storage::readRegularFile(savedGamePath(), size_t{1} << 30);
+    game::SavedGameLoad loaded = game::loadGame(read.bytes, services);
+    if (!loaded.game) state.SkipWithError(loaded.error.c_str());
+    state.PauseTiming();
+    if (loaded.game) loaded.game->disamantle();
+    loaded.game.reset();
+    state.ResumeTiming();
+  }
+}
+
 struct Preset {
   int32_t width, height, mines;
   bool wrap;
@@ -317,6 +373,8 @@ BENCHMARK(BM_OpenFlatGrid)->Unit(benchmark::kMicrosecond)->Repetitions(5);
 BENCHMARK(BM_OpenWrap)->Unit(benchmark::kMicrosecond)->Repetitions(5);
 BENCHMARK(BM_InfiniteChunks)->Arg(1000)->Arg(100000)->Unit(benchmark::kMillisecond)->Repetitions(5);
 BENCHMARK(BM_InfiniteChunksCached)->Arg(1000)->Arg(100000)->Unit(benchmark::kMillisecond)->Repetitions(3);
+BENCHMARK(BM_SaveGame)->Arg(100000)->Unit(benchmark::kMillisecond)->Repetitions(5);
+BENCHMARK(BM_LoadGame)->Arg(100000)->Unit(benchmark::kMillisecond)->Repetitions(5);
 
 void printFigure(const char* label, double value, const char* reference, double referenceValue) {
   if (value < 0 || referenceValue <= 0) {
@@ -372,6 +430,11 @@ int main(int argc, char** argv) {
                             reporter.counter("BM_InfiniteChunks/100000", "per_chunk_ns"), 1.5);
   RatioReporter::printRatio("heap_bytes_per_chunk cached 100000 (bytes)",
                             reporter.counter("BM_InfiniteChunksCached/100000", "heap_bytes_per_chunk"), 1.0, 3000);
+  const double making = reporter.realTime("BM_InfiniteChunks/100000");
+  RatioReporter::printRatio("SaveGame/100000 / InfiniteChunks/100000", reporter.realTime("BM_SaveGame/100000"), making,
+                            3.0);
+  RatioReporter::printRatio("LoadGame/100000 / InfiniteChunks/100000", reporter.realTime("BM_LoadGame/100000"), making,
+                            3.0);
   printNoGuessFigures(reporter);
   return 0;
 }

@@ -41,7 +41,9 @@ mos_layer(mos_gfx DIRS src/platform/gfx LINKS mos_storage PNG::PNG Freetype::Fre
 mos_layer(mos_render DIRS src/render LINKS mos_game mos_options mos_gfx)
 mos_layer(mos_gui DIRS src/platform/gui)
 mos_layer(mos_app DIRS src/app
-  LINKS mos_render mos_game mos_options mos_gfx mos_gui)
+  LINKS mos_render mos_game mos_options mos_gfx mos_gui mos_storage)
+# The About box names the version the project declares; its tests read it too.
+target_compile_definitions(mos_app PUBLIC MOS_GAME_VERSION="${PROJECT_VERSION}")
 
 if(MOS_GUI)
   mos_layer(mos_qt DIRS src/platform/qt LINKS mos_gui mos_gfx Qt6::Widgets)

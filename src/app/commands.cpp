@@ -7,8 +7,10 @@ namespace app {
 void GameApp::handleMenu(int tag) {
   switch (tag) {
     case TagStartNewGame: startInfiniteGame(-1, -1); break;
+    case TagContinue: continueLastGame(); break;
     case TagRecentre: centreOnCurrentGame(); break;
     case TagOptions: optionsDialog_->open(); break;
+    case TagBestTimes: bestTimesWindow_->open(); break;
     case TagInstructions: gui_.notify(helpTexts_.instructionsText); break;
     case TagControls: gui_.notify(helpTexts_.controlsText); break;
     case TagAbout: gui_.notify(helpTexts_.aboutText); break;
@@ -21,6 +23,7 @@ void GameApp::handleMenu(int tag) {
     case TagClassicExpert: startClassicGame(30, 15, 99, 0); break;
     case TagClassicWrapAround: startClassicGame(12, 12, 20, 1); break;
     case TagClassicNoGuess: setNoGuessBoards(!state_.noGuessBoards); break;
+    case TagClassicCustom: customBoardDialog_->open(); break;
     case TagClassicRules: gui_.notify(helpTexts_.classicRulesText); break;
     default: break;
   }
@@ -38,6 +41,52 @@ void GameApp::dismantleCurrentGame() {
 void GameApp::replaceGame(std::unique_ptr<game::minesweeperindex> next) {
   state_.currentGame = std::move(next);
   state_.currentOrigin = state_.currentGame->origin;
+  state_.gameTouched = false;
+}
+
+// A classic board not yet clicked has nothing to lose, nor has a game the
+// player has not touched: keeping either would replace a kept game with an
+// empty one.
+bool GameApp::currentGameUnfinished() const {
+  const game::minesweeperindex* game = state_.currentGame.get();
+  return game && state_.gameTouched && game->gameover == 0 && (!game->classic() || game->go == 1);
+}
+
+void GameApp::keepUnfinishedGame() {
+  if (!currentGameUnfinished()) return;
+  lastGame_.keep(*state_.currentGame, game::ViewPosition{view_.scrollX, view_.scrollY});
+  showContinueAvailable();
+}
+
+void GameApp::leaveCurrentGame() {
+  if (!currentGameUnfinished()) return;
+  if (!state_.currentGame->classic()) records_.addInfinite(*state_.currentGame);
+  keepUnfinishedGame();
+}
+
+void GameApp::showContinueAvailable() { gui_.enableGadget(menus_.item(TagContinue), lastGame_.available()); }
+
+void GameApp::continueLastGame() {
+  game::SavedGameLoad kept = lastGame_.takeOut(gameServices());
+  if (kept.game) {
+    leaveCurrentGame();
+    dismantleCurrentGame();
+    const game::minesweeperindex& game = *kept.game;
+    // F2 then starts a game of the same kind.
+    state_.gameType = game.gamemode;
+    if (game.classic()) {
+      state_.classicWidth = game.totalwidth;
+      state_.classicHeight = game.totalheight;
+      state_.classicMines = game.totalmines;
+      state_.classicWrap = game.gamemode == game::modeClassicWrap ? 1 : 0;
+    } else {
+      state_.infiniteStartLevel = game.levelorigin;
+    }
+    replaceGame(std::move(kept.game));
+    state_.gameTouched = true;
+    view_ = render::View{kept.view.scrollX, kept.view.scrollY};
+  }
+  showContinueAvailable();
 }
 
 void GameApp::centreOnCurrentGame() {
@@ -45,6 +94,7 @@ void GameApp::centreOnCurrentGame() {
 }
 
 void GameApp::startInfiniteGame(int32_t newType, int32_t newLevel) {
+  leaveCurrentGame();
   dismantleCurrentGame();
   if (newType >= 0) state_.gameType = newType;
   if (newLevel >= 0) state_.infiniteStartLevel = newLevel;
@@ -57,6 +107,7 @@ void GameApp::startInfiniteGame(int32_t newType, int32_t newLevel) {
 }
 
 void GameApp::startClassicGame(int32_t width, int32_t height, int32_t mines, int32_t wrap) {
+  leaveCurrentGame();
   dismantleCurrentGame();
   const ClassicBoard board = limitClassicBoard(width, height, mines, wrap);
   state_.classicWidth = board.width;
@@ -79,7 +130,7 @@ std::unique_ptr<game::minesweeperindex> GameApp::newClassicGame() {
 void GameApp::setNoGuessBoards(bool on) {
   state_.noGuessBoards = on;
   gui_.writeSetting("noGuess", on ? 1 : 0);
-  gui_.setMenuItemChecked(menus_.noGuessItem, on);
+  gui_.setMenuItemChecked(menus_.item(TagClassicNoGuess), on);
   game::minesweeperindex& game = *state_.currentGame;
   if (game.classic() && game.go == 0) game.noguess = on ? 1 : 0;
 }

@@ -5,14 +5,18 @@
 #include <functional>
 #include <memory>
 
+#include "app/best_times_window.h"
+#include "app/custom_board_dialog.h"
 #include "app/help_texts.h"
 #include "app/input.h"
+#include "app/last_game.h"
 #include "app/menus.h"
+#include "app/options_dialog.h"
 #include "app/please_wait.h"
+#include "app/player_records.h"
 #include "app/shell_state.h"
 #include "game/services.h"
 #include "options/options.h"
-#include "app/options_dialog.h"
 #include "platform/gfx/graphics.h"
 #include "platform/gui/gui.h"
 #include "render/frame_input.h"
@@ -40,6 +44,8 @@ class GameApp {
   void startInfiniteGame(int32_t newType, int32_t newLevel);
   void startClassicGame(int32_t width, int32_t height, int32_t mines, int32_t wrap);
   void setNoGuessBoards(bool on);
+  // F3: the kept game comes back; the game left for it is kept in its place.
+  void continueLastGame();
   void showGreyModeWarning();
 
   game::minesweeperindex& currentGame() { return *state_.currentGame; }
@@ -47,6 +53,10 @@ class GameApp {
   const InputState& input() const { return input_; }
   const HelpTexts& helpTexts() const { return helpTexts_; }
   OptionsDialog& optionsDialog() { return *optionsDialog_; }
+  CustomBoardDialog& customBoardDialog() { return *customBoardDialog_; }
+  BestTimesWindow& bestTimesWindow() { return *bestTimesWindow_; }
+  const PlayerRecords& records() const { return records_; }
+  const Menus& menus() const { return menus_; }
   const PleaseWaitWindow& pleaseWaitWindow() const { return *pleaseWait_; }
   settings::Options& options() { return options_; }
   render::View& view() { return view_; }
@@ -61,6 +71,15 @@ class GameApp {
   game::Services gameServices();
   void createMainWindow();
   void createDialogs();
+  bool passContinues();
+  void gameEnded();
+  // A game not over in which the player has something to lose.
+  bool currentGameUnfinished() const;
+  // The current game is about to be replaced: an infinite game's bests are
+  // recorded, an unfinished game is kept.
+  void leaveCurrentGame();
+  void keepUnfinishedGame();
+  void showContinueAvailable();
   void canvasEventHook(const gui::Event& event);
   void drawFrame();
   void actOnGame(gui::GadgetId focus);
@@ -89,6 +108,10 @@ class GameApp {
   gui::GadgetId mainWindow_ = 0, boardCanvas_ = 0;
   std::unique_ptr<OptionsDialog> optionsDialog_;
   std::unique_ptr<PleaseWaitWindow> pleaseWait_;
+  std::unique_ptr<CustomBoardDialog> customBoardDialog_;
+  std::unique_ptr<BestTimesWindow> bestTimesWindow_;
+  PlayerRecords records_;
+  LastGame lastGame_;
 };
 
 // Start-up and the main loop; returns the exit code.

@@ -42,10 +42,13 @@ std::string controls() {
          "around by using the option menu.";
 }
 
-// The game is published without a contact address or web site.
+// The game is published without a contact address or web site. The version
+// comes from the build, so the box always names the release that runs.
 std::string about() {
   return concatenate({
-      "",
+      "Minesweeper Orlendis Demo\n",
+      "Version " MOS_GAME_VERSION "\n",
+      "\n",
       "E-Mail: not published\n",
       "Web: not published",
   });

@@ -32,9 +32,12 @@ void GameApp::actOnGame(gui::GadgetId focus) {
   if (focus != boardCanvas_ && focus != 0) return;
   game::minesweeperindex& game = *state_.currentGame;
   if (!game.gameover) {
+    const bool clicked = input_.leftReleased || input_.rightPressed || input_.rightReleased || input_.middleReleased;
+    state_.gameTouched = state_.gameTouched || clicked;
     applyMouseActions(input_, view_, game, options_.noQuestionMarks == 0);
     game.checkwin();
     tellIfNoGuessBoardNotFound();
+    if (game.gameover) gameEnded();
   }
   // Unsigned difference: the 32-bit clock may wrap.
   const uint32_t now = gui_.millisecs();
@@ -42,7 +45,25 @@ void GameApp::actOnGame(gui::GadgetId focus) {
   state_.lastScrollTime = now;
 }
 
+// A won classic game that makes its table opens the table at the new row; a
+// lost infinite game records its bests.
+void GameApp::gameEnded() {
+  const game::minesweeperindex& game = *state_.currentGame;
+  if (!game.classic()) {
+    records_.addInfinite(game);
+  } else if (game.win) {
+    if (const auto row = records_.addWin(game)) bestTimesWindow_->open(boardKindOf(game), static_cast<int>(*row));
+  }
+}
+
+// Quitting stays immediate; an unfinished game is kept on the way out.
 bool GameApp::runPass() {
+  if (passContinues()) return true;
+  keepUnfinishedGame();
+  return false;
+}
+
+bool GameApp::passContinues() {
   if (gui_.windowMinimised(mainWindow_)) {
     gui_.pumpEvents();
     gui_.delay(10);
@@ -79,6 +100,8 @@ void GameApp::handleEvent(const gui::Event& event) {
     case gui::GadgetAction:
       clearKeyStates(input_);
       optionsDialog_->handleGadgetAction(event.source);
+      customBoardDialog_->handleGadgetAction(event.source);
+      bestTimesWindow_->handleGadgetAction(event.source);
       break;
     case gui::MenuAction:
       clearKeyStates(input_);
@@ -96,6 +119,7 @@ void GameApp::handleWindowClose(gui::GadgetId source) {
     state_.quitRequested = true;
     return;
   }
+  if (customBoardDialog_->handleWindowClose(source) || bestTimesWindow_->handleWindowClose(source)) return;
   optionsDialog_->handleWindowClose(source);
 }
 

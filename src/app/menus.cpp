@@ -9,14 +9,14 @@ struct Item {
   const char* text;  // empty: a separator
   int tag;
   int hotKey = 0;
-  gui::GadgetId* made = nullptr;  // where to keep the item's id
 };
 
-gui::GadgetId buildMenu(gui::Gui& gui, gui::GadgetId mainWindow, const char* title, std::initializer_list<Item> items) {
+gui::GadgetId buildMenu(gui::Gui& gui, gui::GadgetId mainWindow, const char* title, std::initializer_list<Item> items,
+                        Menus& menus) {
   const gui::GadgetId menu = gui.createMenu(title, 0, mainWindow);
   for (const Item& item : items) {
-    const gui::GadgetId made = gui.createMenu(item.text, item.tag, menu, item.hotKey);
-    if (item.made) *item.made = made;
+    const gui::GadgetId id = gui.createMenu(item.text, item.tag, menu, item.hotKey);
+    if (item.tag != 0) menus.items[item.tag] = id;
   }
   return menu;
 }
@@ -28,33 +28,39 @@ Menus buildMenus(gui::Gui& gui, gui::GadgetId mainWindow) {
   menus.commandsMenu = buildMenu(gui, mainWindow, "&Commands",
                                  {
                                      {"&Start new game", TagStartNewGame, gui::KeyF2},
+                                     {"Continue last game", TagContinue, gui::KeyF3},
                                      {"", 0},
                                      {"&Re-center", TagRecentre, gui::KeySpace},
                                      {"", 0},
                                      {"&Options", TagOptions},
+                                     {"Best times...", TagBestTimes, gui::KeyF4},
                                      {"&Instructions", TagInstructions},
                                      {"&Controls info", TagControls},
                                      {"&About", TagAbout},
                                      {"", 0},
                                      {"&Exit", TagExit},
-                                 });
+                                 },
+                                 menus);
   menus.gameMenu = buildMenu(gui, mainWindow, "&Game",
                              {
                                  {"&Infinite: Beginner", TagInfiniteBeginner},
                                  {"&Infinite: Normal", TagInfiniteNormal},
                                  {"", 0},
                                  {"&Game mode rules", TagInfiniteRules},
-                             });
+                             },
+                             menus);
   menus.classicMenu = buildMenu(gui, mainWindow, "&Classic",
                                 {
                                     {"&Classic: Beginner", TagClassicBeginner},
                                     {"&Classic: Intermediate", TagClassicIntermediate},
                                     {"&Classic: Expert", TagClassicExpert},
                                     {"&Classic: Wrap-around", TagClassicWrapAround},
-                                    {"&No-guess boards", TagClassicNoGuess, 0, &menus.noGuessItem},
+                                    {"&No-guess boards", TagClassicNoGuess},
+                                    {"Custom...", TagClassicCustom},
                                     {"", 0},
                                     {"&Game mode rules", TagClassicRules},
-                                });
+                                },
+                                menus);
   gui.updateWindowMenu(mainWindow);
   return menus;
 }

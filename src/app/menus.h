@@ -1,6 +1,8 @@
 #pragma once
 // The main window's menu bar: three menus whose items raise menu actions
 // carrying their tags.
+#include <map>
+
 #include "platform/gui/gui.h"
 
 namespace app {
@@ -8,10 +10,12 @@ namespace app {
 enum MenuTag : int {
   TagStartNewGame = 10,
   TagRecentre = 11,
+  TagContinue = 15,
   TagOptions = 20,
   TagInstructions = 21,
   TagControls = 22,
   TagAbout = 23,
+  TagBestTimes = 24,
   TagExit = 30,
   TagInfiniteBeginner = 100,
   TagInfiniteNormal = 101,
@@ -20,13 +24,19 @@ enum MenuTag : int {
   TagClassicIntermediate = 201,
   TagClassicExpert = 202,
   TagClassicWrapAround = 203,
+  TagClassicCustom = 204,
   TagClassicNoGuess = 205,
   TagClassicRules = 211,
 };
 
 struct Menus {
   gui::GadgetId commandsMenu = 0, gameMenu = 0, classicMenu = 0;
-  gui::GadgetId noGuessItem = 0;  // checkable
+  std::map<int, gui::GadgetId> items;  // by tag
+
+  gui::GadgetId item(int tag) const {
+    const auto found = items.find(tag);
+    return found == items.end() ? 0 : found->second;
+  }
 };
 
 // Builds the menus and refreshes the window's menu bar.

@@ -5,7 +5,8 @@
 
 namespace app {
 
-GameApp::GameApp(gui::Gui& gui) : gui_(gui), progress_([&gui] { return gui.millisecs(); }) {}
+GameApp::GameApp(gui::Gui& gui)
+    : gui_(gui), progress_([&gui] { return gui.millisecs(); }), records_(gui), lastGame_(gui) {}
 
 // The toolkit must not call back into a shell that is gone.
 GameApp::~GameApp() {
@@ -30,6 +31,9 @@ void GameApp::createDialogs() {
   });
   pleaseWait_ = std::make_unique<PleaseWaitWindow>(gui_, mainWindow_);
   progress_.setDisplay(pleaseWait_.get());
+  customBoardDialog_ = std::make_unique<CustomBoardDialog>(
+      gui_, mainWindow_, [this](int32_t width, int32_t height, int32_t mines) { startClassicGame(width, height, mines, 0); });
+  bestTimesWindow_ = std::make_unique<BestTimesWindow>(gui_, mainWindow_, records_.records());
 }
 
 void GameApp::startUp() {
@@ -47,11 +51,13 @@ void GameApp::startUp() {
   state_.lastScrollTime = gui_.millisecs();
   menus_ = buildMenus(gui_, mainWindow_);
   state_.noGuessBoards = gui_.readSetting("noGuess", 0) != 0;
-  gui_.setMenuItemChecked(menus_.noGuessItem, state_.noGuessBoards);
+  gui_.setMenuItemChecked(menus_.item(TagClassicNoGuess), state_.noGuessBoards);
   gui_.events().setHook([this](const gui::Event& event) { canvasEventHook(event); });
   createDialogs();
   helpTexts_ = composeHelpTexts();
+  showContinueAvailable();
   if (tilesMissing_) showGreyModeWarning();
+  records_.load();
   state_.eventHookEnabled = true;
 }
 

@@ -68,6 +68,7 @@ struct minesweeperindex {
   void fastreveal(int32_t bx, int32_t by);
   cell* action(int32_t bx, int32_t by, Action what, bool questionMarks = true);
   void disamantle();
+  void reserveChunks(size_t count);  // room for that many chunks, so that adding them never rehashes
 
   bool classic() const { return gamemode >= modeClassic; }
   uint32_t millisecs() const { return services.clock(); }
@@ -78,7 +79,6 @@ struct minesweeperindex {
 
  private:
   void adopt(minesweeper* chunk);  // takes ownership without linking (the origin)
-  void reserveChunks(size_t count);
   ChunkTable chunkAt_;  // (px, py) -> chunk, beside gridlist
 };
 

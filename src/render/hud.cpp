@@ -22,10 +22,14 @@ void drawLabel(const DrawContext& dc, const std::string& label, int x, int y, in
   gfx::Graphics& g = dc.g;
   int r = 0, gr = 0, b = 0;
   g.getColor(r, gr, b);
-  g.setColor(r / 2, gr / 2, b / 2);
   g.setFont(hudFont);
   const int off = hudFont->textWidth(label) * align / digitSlot;
-  g.drawText(label, x - off + 1, y - 21);
+  // A dark ring, the shade of the figures' outline, keeps the label readable
+  // on light cells and busy textures alike.
+  g.setColor(r / hudOutlineShade, gr / hudOutlineShade, b / hudOutlineShade);
+  for (int dy = -1; dy <= 1; ++dy)
+    for (int dx = -1; dx <= 1; ++dx)
+      if (dx != 0 || dy != 0) g.drawText(label, x - off + dx, y - hudLabelRise + dy);
   g.setColor(r, gr, b);
   g.drawText(label, x - off, y - hudLabelRise);
 }

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <climits>
 
+#include "render/hud.h"
+
 namespace render {
 
 namespace {
@@ -39,8 +41,9 @@ HudPictures::Box HudPictures::blockBox(const gfx::Font* font, const std::string&
   Box box{INT_MAX, INT_MAX, INT_MIN, INT_MIN};
   if (!label.empty() && font) {
     const int off = font->textWidth(label) * align / 24;
-    addText(box, *font, label, -off + 1, -21);
-    addText(box, *font, label, -off, -22);
+    // The label and its one-pixel outline.
+    for (int dy = -1; dy <= 1; ++dy)
+      for (int dx = -1; dx <= 1; ++dx) addText(box, *font, label, -off + dx, -hudLabelRise + dy);
   }
   if (!digits.empty()) box.add(-static_cast<int>(digits.size()) * align, 0, 24 * static_cast<int>(digits.size()), 24);
   return box;

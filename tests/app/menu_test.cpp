@@ -15,6 +15,8 @@ struct MenuItemCase {
 TEST_F(ShellTest, TheMenusHoldEveryItemWithItsTagAndHotKey) {
   const MenuItemCase items[] = {
       {app::TagStartNewGame, "&Start new game", gui::KeyF2},
+      {app::TagContinue, "Continue last game", gui::KeyF3},
+      {app::TagBestTimes, "Best times...", gui::KeyF4},
       {app::TagRecentre, "&Re-center", gui::KeySpace},
       {app::TagOptions, "&Options", 0},
       {app::TagInstructions, "&Instructions", 0},
@@ -28,6 +30,7 @@ TEST_F(ShellTest, TheMenusHoldEveryItemWithItsTagAndHotKey) {
       {app::TagClassicIntermediate, "&Classic: Intermediate", 0},
       {app::TagClassicExpert, "&Classic: Expert", 0},
       {app::TagClassicWrapAround, "&Classic: Wrap-around", 0},
+      {app::TagClassicCustom, "Custom...", 0},
       {app::TagClassicRules, "&Game mode rules", 0},
   };
   for (const MenuItemCase& item : items) {
@@ -184,10 +187,13 @@ TEST(HelpTexts, InstructionsJoinTheirPiecesWithoutAddingBreaks) {
   EXPECT_EQ(text.rfind("Good luck!"), text.size() - 10);
 }
 
-TEST(HelpTexts, AboutIsAnEMailLineThenAWebLineAndNamesNoPersonAddressOrSite) {
+TEST(HelpTexts, AboutNamesTheGameAndVersionThenAnEMailLineAndAWebLineButNoPersonAddressOrSite) {
   const std::string text = app::composeHelpTexts().aboutText;
-  EXPECT_EQ(text.rfind("E-Mail: ", 0), 0u) << "the box's caption already names the game";
-  const std::size_t lineBreak = text.find('\n');
+  const std::string heading = "Minesweeper Orlendis Demo\nVersion " MOS_GAME_VERSION "\n\n";
+  ASSERT_EQ(text.rfind(heading, 0), 0u) << text;
+  EXPECT_NE(std::string(MOS_GAME_VERSION).find('.'), std::string::npos) << "the project's major.minor version";
+  EXPECT_EQ(text.find("E-Mail: ", heading.size()), heading.size());
+  const std::size_t lineBreak = text.find('\n', heading.size());
   ASSERT_NE(lineBreak, std::string::npos);
   EXPECT_EQ(text.find("Web: ", lineBreak + 1), lineBreak + 1);
   EXPECT_EQ(text.find('\n', lineBreak + 1), std::string::npos);

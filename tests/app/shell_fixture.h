@@ -18,8 +18,8 @@ namespace apptest {
 
 namespace fs = std::filesystem;
 
-// Runs each test in its own directory, with a config home inside it, so
-// nothing it writes outlives it or reaches the player's own options.
+// Runs each test in its own directory, with config and data homes inside it,
+// so nothing it writes outlives it or reaches the player's own files.
 class WorkingDirectory {
  public:
   WorkingDirectory() : previous_(fs::current_path()) {
@@ -30,7 +30,9 @@ class WorkingDirectory {
     fs::create_directory(path_ / "data");
     fs::current_path(path_);
     if (const char* old = std::getenv("XDG_CONFIG_HOME")) previousConfigHome_ = old;
+    if (const char* old = std::getenv("XDG_DATA_HOME")) previousDataHome_ = old;
     ::setenv("XDG_CONFIG_HOME", (path_ / "config").c_str(), 1);
+    ::setenv("XDG_DATA_HOME", (path_ / "share").c_str(), 1);
   }
   ~WorkingDirectory() {
     std::error_code ignored;
@@ -38,6 +40,8 @@ class WorkingDirectory {
     fs::remove_all(path_, ignored);
     if (previousConfigHome_) ::setenv("XDG_CONFIG_HOME", previousConfigHome_->c_str(), 1);
     else ::unsetenv("XDG_CONFIG_HOME");
+    if (previousDataHome_) ::setenv("XDG_DATA_HOME", previousDataHome_->c_str(), 1);
+    else ::unsetenv("XDG_DATA_HOME");
   }
   WorkingDirectory(const WorkingDirectory&) = delete;
   WorkingDirectory& operator=(const WorkingDirectory&) = delete;
@@ -48,11 +52,13 @@ class WorkingDirectory {
   bool configWritten() const { return fs::exists(path_ / "data" / "config.dat"); }
   // Where the options go when data/ cannot take them.
   fs::path configHome() const { return path_ / "config"; }
+  // Where the records and the last game are kept.
+  fs::path gameData() const { return path_ / "share" / "minesweeper-orlendis"; }
 
  private:
   fs::path previous_;
   fs::path path_;
-  std::optional<std::string> previousConfigHome_;
+  std::optional<std::string> previousConfigHome_, previousDataHome_;
 };
 
 class ShellTest : public ::testing::Test {
@@ -63,6 +69,12 @@ class ShellTest : public ::testing::Test {
     app->startUp();
   }
   void TearDown() override { app.reset(); }
+  // The next run of the program, by the same player on the same toolkit.
+  void restartApp() {
+    app.reset();
+    app = std::make_unique<app::GameApp>(fake);
+    app->startUp();
+  }
 
   settings::Options& options() { return app->options(); }
   render::View& view() { return app->view(); }
@@ -85,6 +97,29 @@ class ShellTest : public ::testing::Test {
   game::cell& classicCell(int gx, int gy) {
     game::minesweeper* chunk = app->currentGame().getgrid(gx / 5, gy / 5);
     return chunk->map[gx % 5][gy % 5];
+  }
+  // A left click on the board cell at (gx, gy) in view, acted on by the passes it takes.
+  void clickCell(int gx, int gy) {
+    moveMouse(static_cast<int>(gx * 16 + 8 - view().scrollX), static_cast<int>(gy * 16 + 8 - view().scrollY));
+    emit(gui::MouseDown, gui::ButtonLeft);
+    emit(gui::MouseUp, gui::ButtonLeft);
+    passes(4);
+  }
+  // Opens the current classic board by a click at its middle, every other
+  // safe cell directly, then clicks again, so the shell finds the win.
+  void winClassicGame() {
+    const game::minesweeperindex& game = app->currentGame();
+    clickCell(game.totalwidth / 2, game.totalheight / 2);
+    for (int gy = 0; gy < game.totalheight; ++gy) {
+      for (int gx = 0; gx < game.totalwidth; ++gx) {
+        game::cell& c = classicCell(gx, gy);
+        if (!c.mine && !c.uncovered) c.parent->reveal(gx % 5, gy % 5);
+      }
+    }
+    ASSERT_EQ(game.gameover, 0);
+    fake.now += 5000;
+    clickCell(game.totalwidth / 2, game.totalheight / 2);
+    ASSERT_EQ(game.win, 1);
   }
 
   bool withColourTiles = true;

@@ -7,6 +7,8 @@
 # data/config.dat, and under a file-size limit.
 set -euo pipefail
 build=$(readlink -f "$1")
+# Every run below has a temporary HOME, and the player's files follow it.
+unset XDG_CONFIG_HOME XDG_DATA_HOME
 
 work=$(mktemp -d)
 chmod 755 "$work"

@@ -19,18 +19,33 @@ settled_shot() {
   fail "the window never settled for $1"
 }
 
-./game &
-pid=$!
+start_game() {
+  ./game &
+  pid=$!
+  wid=""
+  for _ in $(seq 100); do
+    wid=$(xdotool search --name '^Minesweeper Orlendis demo$' 2>/dev/null | head -n 1 || true)
+    [ -n "$wid" ] && break
+    sleep 0.1
+  done
+  [ -n "$wid" ] || fail "the main window never appeared"
+  xdotool windowfocus --sync "$wid" || true
+  sleep 1
+}
 
-wid=""
-for _ in $(seq 100); do
-  wid=$(xdotool search --name '^Minesweeper Orlendis demo$' 2>/dev/null | head -n 1 || true)
-  [ -n "$wid" ] && break
-  sleep 0.1
-done
-[ -n "$wid" ] || fail "the main window never appeared"
-xdotool windowfocus --sync "$wid" || true
-sleep 1
+end_by_escape() {
+  xdotool key Escape
+  for _ in $(seq 50); do
+    kill -0 "$pid" 2>/dev/null || break
+    sleep 0.1
+  done
+  kill -0 "$pid" 2>/dev/null && fail "Escape did not end the game"
+  code=0
+  wait "$pid" || code=$?
+  [ "$code" -eq 0 ] || fail "exit code $code"
+}
+
+start_game
 
 # Classic: Beginner from the keyboard: open the menu bar, step to the third
 # menu, take its first item.
@@ -54,14 +69,33 @@ settled_shot restarted
 left=$(differing fresh restarted)
 [ "$left" -lt 50 ] || fail "F2 did not bring back a fresh board ($left pixels differ)"
 
-xdotool key Escape
-for _ in $(seq 50); do
-  kill -0 "$pid" 2>/dev/null || break
-  sleep 0.1
-done
-kill -0 "$pid" 2>/dev/null && fail "Escape did not end the game"
-code=0
-wait "$pid" || code=$?
-[ "$code" -eq 0 ] || fail "exit code $code"
+end_by_escape
 [ ! -e "$work/data/config.dat" ] || fail "data/config.dat was written"
-echo "PASS: click changed $changed pixels, F2 left $left differing, exit code 0"
+
+# The infinite game of a new start, played and left by Escape, comes back with
+# F3 at the next start: the same board in the same place.
+kept=$XDG_DATA_HOME/minesweeper-orlendis/last-game
+start_game
+for spot in "250 200" "300 150" "180 230"; do
+  xdotool mousemove --window "$wid" $spot click 1
+  sleep 0.3
+done
+xdotool key Right Right Down
+sleep 0.5
+xdotool mousemove --window "$wid" 5 40
+settled_shot played
+end_by_escape
+[ -s "$kept" ] || fail "leaving by Escape kept no game in $kept"
+
+start_game
+xdotool mousemove --window "$wid" 5 40
+settled_shot restarted
+[ "$(differing played restarted)" -gt 500 ] || fail "the played game looked like a new one"
+xdotool key F3
+sleep 0.5
+settled_shot continued
+[ ! -e "$kept" ] || fail "the continued game is still in $kept"
+back=$(differing played continued)
+[ "$back" -eq 0 ] || fail "the continued game looks different ($back pixels)"
+end_by_escape
+echo "PASS: click changed $changed pixels, F2 left $left differing, exit code 0, F3 brought the game back"

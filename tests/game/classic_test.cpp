@@ -17,8 +17,8 @@ int32_t countCovered(minesweeperindex& game, bool safe) {
 }
 
 TEST_F(Classic, FirstRevealIsSafeOpensAndCountsTheCellsLeft) {
-  for (uint32_t clock = 1; clock <= 50; ++clock) {
-    now = clock * 104729;
+  for (uint32_t reading = 1; reading <= 50; ++reading) {
+    now = reading * 104729;
     auto game = minesweeper::newgameclassic(9, 9, 10, 0, services());
     EXPECT_EQ(game->totalcells, 81);
     game->getgrid(0, 0)->startgameclassic(4, 4);
@@ -27,7 +27,7 @@ TEST_F(Classic, FirstRevealIsSafeOpensAndCountsTheCellsLeft) {
     EXPECT_EQ(game->starttime, now);
     EXPECT_EQ(countCovered(*game, false), 10);
 
-    now = clock * 104729;
+    now = reading * 104729;
     auto played = minesweeper::newgameclassic(9, 9, 10, 0, services());
     played->reveal(pixelOf(4), pixelOf(4));
     EXPECT_EQ(played->gameover, 0);
@@ -56,24 +56,24 @@ TEST_F(Classic, ABoardWithoutMinesIsOpenedByOneRevealAndWon) {
 // reach across the edges, so with 16 mines among the other 21 cells the
 // corner always sees some of them through the edges.
 TEST_F(Classic, TheFirstRevealProtectionDoesNotWrap) {
-  for (uint32_t clock = 1; clock <= 20; ++clock) {
-    now = clock * 7919;
+  for (uint32_t reading = 1; reading <= 20; ++reading) {
+    now = reading * 7919;
     auto game = minesweeper::newgameclassic(5, 5, 16, 1, services());
     game->reveal(pixelOf(0), pixelOf(0));
     int32_t acrossTheEdges = 0;
     for (auto [x, y] : std::vector<std::pair<int32_t, int32_t>>{{4, 4}, {0, 4}, {1, 4}, {4, 0}, {4, 1}}) {
       acrossTheEdges += cellAt(*game, x, y)->mine;
     }
-    EXPECT_EQ(cellAt(*game, 0, 0)->minearound, acrossTheEdges) << clock;
-    EXPECT_GT(acrossTheEdges, 0) << clock;
-    EXPECT_EQ(cellAt(*game, 1, 1)->mine, 0) << clock;
-    EXPECT_EQ(game->gameover, 0) << clock;
+    EXPECT_EQ(cellAt(*game, 0, 0)->minearound, acrossTheEdges) << reading;
+    EXPECT_GT(acrossTheEdges, 0) << reading;
+    EXPECT_EQ(cellAt(*game, 1, 1)->mine, 0) << reading;
+    EXPECT_EQ(game->gameover, 0) << reading;
   }
 }
 
 TEST_F(Classic, SixteenMinesOnFiveByFiveLeaveOnlyTheProtectedSquare) {
-  for (uint32_t clock = 1; clock <= 20; ++clock) {
-    now = clock;
+  for (uint32_t reading = 1; reading <= 20; ++reading) {
+    now = reading;
     auto game = minesweeper::newgameclassic(5, 5, 16, 0, services());
     game->reveal(pixelOf(2), pixelOf(2));
     for (int32_t gy = 0; gy < 5; ++gy) {

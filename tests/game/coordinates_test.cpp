@@ -93,8 +93,8 @@ TEST_F(ActionTargets, PresetBoardsHaveTheirChunksAndMinePercentage) {
 using ClassicLookups = GameTest;
 
 TEST_F(ClassicLookups, CellsBeyondANineByNineBoardExistButAreOutOfRangeAndSafe) {
-  for (uint32_t clock = 1; clock <= 20; ++clock) {
-    now = clock * 7919;
+  for (uint32_t reading = 1; reading <= 20; ++reading) {
+    now = reading * 7919;
     auto game = minesweeper::newgameclassic(9, 9, 64, 0, services());
     game->reveal(pixelOf(4), pixelOf(4));
     for (int32_t i = 0; i < 10; ++i) {

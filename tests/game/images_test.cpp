@@ -29,10 +29,10 @@ TEST_F(ChunkPictures, DoImageUpdateOnlyMarksChunksStale) {
 }
 
 TEST_F(ChunkPictures, DisamantleLeavesNoLink) {
-  for (uint32_t clock = 1; clock <= 40; ++clock) {
-    now = clock * 31337;
-    auto game = clock % 2 ? minesweeper::newgame(5, 5, clock % 3 == 0 ? 10 : 15, modeInfinite, services())
-                          : minesweeper::newgameclassic(30, 15, 99, static_cast<int32_t>(clock % 4 == 0), services());
+  for (uint32_t reading = 1; reading <= 40; ++reading) {
+    now = reading * 31337;
+    auto game = reading % 2 ? minesweeper::newgame(5, 5, reading % 3 == 0 ? 10 : 15, modeInfinite, services())
+                          : minesweeper::newgameclassic(30, 15, 99, static_cast<int32_t>(reading % 4 == 0), services());
     game->reveal(pixelOf(12), pixelOf(7));
     game->origin->disamantle();
     EXPECT_EQ(game->origin, nullptr);

@@ -36,8 +36,8 @@ void rigPatch(minesweeper& chunk, int32_t level) {
 
 TEST_F(Infinite, ANewGameOpensItsCentreWithoutScoreOrLevel) {
   for (int32_t start : {10, 15}) {
-    for (uint32_t clock = 1; clock <= 30; ++clock) {
-      now = clock * 65537;
+    for (uint32_t reading = 1; reading <= 30; ++reading) {
+      now = reading * 65537;
       auto game = minesweeper::newgame(5, 5, start, modeInfinite, services());
       EXPECT_EQ(game->gamemode, modeInfinite);
       EXPECT_EQ(game->go, 1);

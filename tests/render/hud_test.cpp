@@ -1,3 +1,5 @@
+#include <utility>
+
 #include "classic_play.h"
 #include "render/hud.h"
 #include "render_fixture.h"
@@ -11,7 +13,7 @@ struct Block {
 
 class HudTest : public RenderTest {
  protected:
-  // The HUD composed by hand: labels (with their shadow) 22 pixels over the
+  // The HUD composed by hand: labels (in a dark outline) 22 pixels over the
   // digits, the left block starting at 24, the right one ending at W - 24.
   std::vector<uint32_t> expectedHud(const Block* left, const Block* right, bool grey) {
     gfx::Graphics g(canvasWidth, canvasHeight);
@@ -20,8 +22,9 @@ class HudTest : public RenderTest {
       const int y = canvasHeight - 48;
       const int labelX = endsAtX ? x - assets().hudFont->textWidth(b.label) : x;
       g.setFont(assets().hudFont.get());
-      g.setColor(tint[0] / 2, tint[1] / 2, tint[2] / 2);
-      g.drawText(b.label, labelX + 1, y - 21);
+      g.setColor(tint[0] / 8, tint[1] / 8, tint[2] / 8);
+      for (const auto& [dx, dy] : {std::pair{-1, -1}, {0, -1}, {1, -1}, {-1, 0}, {1, 0}, {-1, 1}, {0, 1}, {1, 1}})
+        g.drawText(b.label, labelX + dx, y - 22 + dy);
       g.setColor(tint[0], tint[1], tint[2]);
       g.drawText(b.label, labelX, y - 22);
       const int start = endsAtX ? x - 24 * static_cast<int>(b.digits.size()) : x;

@@ -120,10 +120,11 @@ class PlainComposition {
     if (!label.empty()) {
       int r, gr, b;
       g_.getColor(r, gr, b);
-      g_.setColor(r / 2, gr / 2, b / 2);
+      g_.setColor(r / 8, gr / 8, b / 8);
       g_.setFont(dc_.assets.hudFont.get());
       const int off = g_.textWidth(label) * align / 24;
-      g_.drawText(label, x - off + 1, y - 21);
+      for (int dy = -1; dy <= 1; ++dy)
+        for (int dx = -1; dx <= 1; ++dx) g_.drawText(label, x - off + dx, y - 22 + dy);
       g_.setColor(r, gr, b);
       g_.drawText(label, x - off, y - 22);
     }

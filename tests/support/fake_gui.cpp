@@ -1,5 +1,6 @@
 #include "support/fake_gui.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace fake {
@@ -44,6 +45,44 @@ gui::GadgetId FakeGui::createProgressBar(gui::GadgetId window, int x, int y, int
 
 gui::GadgetId FakeGui::createMenu(const std::string& text, int tag, gui::GadgetId parent, int hotKey) {
   return add(Gadget{.kind = GadgetKind::Menu, .text = text, .parent = parent, .tag = tag, .hotKey = hotKey});
+}
+
+gui::GadgetId FakeGui::createLabel(const std::string& text, int x, int y, int w, int h, gui::GadgetId window) {
+  return add(Gadget{.kind = GadgetKind::Label, .text = text, .x = x, .y = y, .w = w, .h = h, .parent = window});
+}
+
+gui::GadgetId FakeGui::createNumberField(gui::GadgetId window, int x, int y, int w, int h, int minimum,
+                                         int maximum) {
+  return add(Gadget{.kind = GadgetKind::NumberField, .x = x, .y = y, .w = w, .h = h, .parent = window,
+                    .state = minimum, .minimum = minimum, .maximum = maximum});
+}
+
+void FakeGui::setNumberRange(gui::GadgetId field, int minimum, int maximum) {
+  Gadget& target = at(field);
+  target.minimum = minimum;
+  target.maximum = maximum;
+  target.state = std::clamp(target.state, minimum, maximum);
+}
+
+void FakeGui::setNumber(gui::GadgetId field, int value) {
+  Gadget& target = at(field);
+  target.state = std::clamp(value, target.minimum, target.maximum);
+}
+
+gui::GadgetId FakeGui::createList(gui::GadgetId window, int x, int y, int w, int h,
+                                  const std::vector<std::string>& columnTitles) {
+  return add(Gadget{.kind = GadgetKind::List, .x = x, .y = y, .w = w, .h = h, .parent = window, .state = -1,
+                    .columns = columnTitles});
+}
+
+void FakeGui::setListRows(gui::GadgetId list, const std::vector<std::vector<std::string>>& rows) {
+  at(list).rows = rows;
+  at(list).state = -1;
+}
+
+void FakeGui::selectListRow(gui::GadgetId list, int row) {
+  Gadget& target = at(list);
+  target.state = row >= 0 && static_cast<std::size_t>(row) < target.rows.size() ? row : -1;
 }
 
 void FakeGui::updateWindowMenu(gui::GadgetId window) { ++at(window).redraws; }
@@ -109,6 +148,16 @@ void FakeGui::chooseMenu(int tag) {
   const gui::GadgetId item = menuItem(tag);
   if (item != 0 && at(item).checkable) at(item).state ^= 1;
   queue_.emit({gui::MenuAction, item, tag, 0, 0, 0});
+}
+
+void FakeGui::enterNumber(gui::GadgetId field, int value) {
+  setNumber(field, value);
+  queue_.emit({gui::GadgetAction, field, at(field).state, 0, 0, 0});
+}
+
+void FakeGui::chooseListRow(gui::GadgetId list, int row) {
+  selectListRow(list, row);
+  queue_.emit({gui::GadgetAction, list, at(list).state, 0, 0, 0});
 }
 
 void FakeGui::closeWindow(gui::GadgetId window) { queue_.emit({gui::WindowClose, window, 0, 0, 0, 0}); }

@@ -11,7 +11,7 @@
 
 namespace fake {
 
-enum class GadgetKind { Window, Canvas, Button, ProgressBar, Menu };
+enum class GadgetKind { Window, Canvas, Button, ProgressBar, Menu, Label, NumberField, List };
 
 struct Gadget {
   GadgetKind kind = GadgetKind::Window;
@@ -29,6 +29,9 @@ struct Gadget {
   std::string status{}, tooltip{};
   double progress = 0;
   int redraws = 0;
+  int minimum = 0, maximum = 0;  // number fields; `state` holds the value
+  std::vector<std::string> columns{};
+  std::vector<std::vector<std::string>> rows{};  // lists; `state` holds the selected row
 };
 
 class FakeGui : public gui::Gui {
@@ -43,6 +46,18 @@ class FakeGui : public gui::Gui {
                              gui::ButtonKind kind) override;
   gui::GadgetId createProgressBar(gui::GadgetId window, int x, int y, int w, int h) override;
   gui::GadgetId createMenu(const std::string& text, int tag, gui::GadgetId parent, int hotKey = 0) override;
+  gui::GadgetId createLabel(const std::string& text, int x, int y, int w, int h, gui::GadgetId window) override;
+  void setGadgetText(gui::GadgetId gadget, const std::string& text) override { at(gadget).text = text; }
+  gui::GadgetId createNumberField(gui::GadgetId window, int x, int y, int w, int h, int minimum,
+                                  int maximum) override;
+  void setNumberRange(gui::GadgetId field, int minimum, int maximum) override;
+  void setNumber(gui::GadgetId field, int value) override;
+  int number(gui::GadgetId field) const override { return at(field).state; }
+  gui::GadgetId createList(gui::GadgetId window, int x, int y, int w, int h,
+                           const std::vector<std::string>& columnTitles) override;
+  void setListRows(gui::GadgetId list, const std::vector<std::vector<std::string>>& rows) override;
+  void selectListRow(gui::GadgetId list, int row) override;
+  int selectedListRow(gui::GadgetId list) const override { return at(list).state; }
   void updateWindowMenu(gui::GadgetId window) override;
   void setMenuItemChecked(gui::GadgetId item, bool checked) override;
 
@@ -79,6 +94,9 @@ class FakeGui : public gui::Gui {
   void click(gui::GadgetId button);
   // Likewise a checkable item's mark toggles before its menu action.
   void chooseMenu(int tag);
+  // Typing into a number field: the toolkit keeps the value within its range.
+  void enterNumber(gui::GadgetId field, int value);
+  void chooseListRow(gui::GadgetId list, int row);
   void closeWindow(gui::GadgetId window);
   void setMinimised(gui::GadgetId window, bool minimised) { at(window).minimised = minimised; }
   void emit(const gui::Event& event) { queue_.emit(event); }

@@ -34,6 +34,8 @@ enum Key : int {
   KeyRight = 39,
   KeyArrowDown = 40,
   KeyF2 = 113,
+  KeyF3 = 114,
+  KeyF4 = 115,
 };
 
 enum MouseButton : int { ButtonLeft = 1, ButtonRight = 2, ButtonMiddle = 3 };

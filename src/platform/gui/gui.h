@@ -3,6 +3,7 @@
 // interface; the Qt binding implements it and tests use a fake.
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "platform/gui/event.h"
 
@@ -35,6 +36,24 @@ class Gui {
   virtual GadgetId createButton(const std::string& text, int x, int y, int w, int h, GadgetId window,
                                 ButtonKind kind) = 0;
   virtual GadgetId createProgressBar(GadgetId window, int x, int y, int w, int h) = 0;
+  // A line of text the player reads; setGadgetText changes it.
+  virtual GadgetId createLabel(const std::string& text, int x, int y, int w, int h, GadgetId window) = 0;
+  virtual void setGadgetText(GadgetId gadget, const std::string& text) = 0;
+  // A whole number from minimum to maximum; no other value can be entered.
+  // Every change the player makes raises a gadget action carrying the value.
+  virtual GadgetId createNumberField(GadgetId window, int x, int y, int w, int h, int minimum, int maximum) = 0;
+  // A value outside a new range is moved to its nearest end.
+  virtual void setNumberRange(GadgetId field, int minimum, int maximum) = 0;
+  virtual void setNumber(GadgetId field, int value) = 0;
+  virtual int number(GadgetId field) const = 0;
+  // Rows of one or more columns, one of which may be selected (highlighted);
+  // without column titles there is no header. The player's selection raises
+  // a gadget action carrying the row; the game's own changes raise none.
+  virtual GadgetId createList(GadgetId window, int x, int y, int w, int h,
+                              const std::vector<std::string>& columnTitles) = 0;
+  virtual void setListRows(GadgetId list, const std::vector<std::vector<std::string>>& rows) = 0;
+  virtual void selectListRow(GadgetId list, int row) = 0;  // -1: none
+  virtual int selectedListRow(GadgetId list) const = 0;    // -1: none
   // A menu of the window's menu bar (parent = the window) or an item of a
   // menu; empty text is a separator. hotKey is a key code without modifier.
   virtual GadgetId createMenu(const std::string& text, int tag, GadgetId parent, int hotKey = 0) = 0;

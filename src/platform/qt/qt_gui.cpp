@@ -6,6 +6,7 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QFont>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLayout>
 #include <QMenu>
@@ -16,7 +17,10 @@
 #include <QRadioButton>
 #include <QScreen>
 #include <QSettings>
+#include <QSignalBlocker>
+#include <QSpinBox>
 #include <QStatusBar>
+#include <QTreeWidget>
 #include <algorithm>
 #include <thread>
 
@@ -298,6 +302,129 @@ GadgetId QtGui::createMenu(const std::string& text, int tag, GadgetId parent, in
   QObject::connect(item, &QAction::triggered, connections_.get(),
                    [this, id, tag] { post(Event{MenuAction, id, tag}); });
   return id;
+}
+
+GadgetId QtGui::createLabel(const std::string& text, int x, int y, int w, int h, GadgetId windowId) {
+  QWidget* client = clientOf(windowId);
+  if (!client) {
+    return 0;
+  }
+  auto* label = new QLabel(toQString(text), client);
+  label->setGeometry(x, y, w, h);
+  label->show();
+  return add(Gadget{Kind::Label, label, nullptr, windowId});
+}
+
+void QtGui::setGadgetText(GadgetId gadget, const std::string& text) {
+  if (auto* label = qobject_cast<QLabel*>(widget(gadget))) {
+    label->setText(toQString(text));
+  }
+}
+
+// A spin box refuses digits that lead out of its range and puts a value left
+// unfinished back within it, so only values from minimum to maximum exist.
+GadgetId QtGui::createNumberField(GadgetId windowId, int x, int y, int w, int h, int minimum, int maximum) {
+  QWidget* client = clientOf(windowId);
+  if (!client) {
+    return 0;
+  }
+  auto* field = new QSpinBox(client);
+  field->setRange(minimum, maximum);
+  field->setGeometry(x, y, w, h);
+  field->show();
+  const GadgetId id = add(Gadget{Kind::NumberField, field, nullptr, windowId});
+  QObject::connect(field, &QSpinBox::valueChanged, connections_.get(),
+                   [this, id](int value) { post(Event{GadgetAction, id, value}); });
+  return id;
+}
+
+void QtGui::setNumberRange(GadgetId fieldId, int minimum, int maximum) {
+  if (auto* field = qobject_cast<QSpinBox*>(widget(fieldId))) {
+    const QSignalBlocker quiet(field);
+    field->setRange(minimum, maximum);
+  }
+}
+
+void QtGui::setNumber(GadgetId fieldId, int value) {
+  if (auto* field = qobject_cast<QSpinBox*>(widget(fieldId))) {
+    const QSignalBlocker quiet(field);
+    field->setValue(value);
+  }
+}
+
+int QtGui::number(GadgetId fieldId) const {
+  auto* field = qobject_cast<QSpinBox*>(widget(fieldId));
+  return field ? field->value() : 0;
+}
+
+GadgetId QtGui::createList(GadgetId windowId, int x, int y, int w, int h,
+                           const std::vector<std::string>& columnTitles) {
+  QWidget* client = clientOf(windowId);
+  if (!client) {
+    return 0;
+  }
+  auto* list = new QTreeWidget(client);
+  list->setRootIsDecorated(false);
+  list->setSelectionMode(QAbstractItemView::SingleSelection);
+  list->setColumnCount(std::max<int>(1, static_cast<int>(columnTitles.size())));
+  if (columnTitles.empty()) {
+    list->setHeaderHidden(true);
+  } else {
+    QStringList titles;
+    for (const std::string& title : columnTitles) {
+      titles << toQString(title);
+    }
+    list->setHeaderLabels(titles);
+  }
+  list->setGeometry(x, y, w, h);
+  list->show();
+  const GadgetId id = add(Gadget{Kind::List, list, nullptr, windowId});
+  QObject::connect(list, &QTreeWidget::currentItemChanged, connections_.get(),
+                   [this, id, list](QTreeWidgetItem* current) {
+                     post(Event{GadgetAction, id, current ? list->indexOfTopLevelItem(current) : -1});
+                   });
+  return id;
+}
+
+void QtGui::setListRows(GadgetId listId, const std::vector<std::vector<std::string>>& rows) {
+  auto* list = qobject_cast<QTreeWidget*>(widget(listId));
+  if (!list) {
+    return;
+  }
+  const QSignalBlocker quiet(list);
+  list->clear();
+  for (const std::vector<std::string>& row : rows) {
+    auto* item = new QTreeWidgetItem(list);
+    for (std::size_t column = 0; column < row.size(); ++column) {
+      item->setText(static_cast<int>(column), toQString(row[column]));
+    }
+  }
+  for (int column = 0; column < list->columnCount(); ++column) {
+    list->resizeColumnToContents(column);
+  }
+}
+
+void QtGui::selectListRow(GadgetId listId, int row) {
+  auto* list = qobject_cast<QTreeWidget*>(widget(listId));
+  if (!list) {
+    return;
+  }
+  const QSignalBlocker quiet(list);
+  QTreeWidgetItem* item = list->topLevelItem(row);
+  list->setCurrentItem(item);
+  if (item) {
+    list->scrollToItem(item);
+  } else {
+    list->clearSelection();
+  }
+}
+
+int QtGui::selectedListRow(GadgetId listId) const {
+  auto* list = qobject_cast<QTreeWidget*>(widget(listId));
+  if (!list || !list->currentItem() || !list->currentItem()->isSelected()) {
+    return -1;
+  }
+  return list->indexOfTopLevelItem(list->currentItem());
 }
 
 void QtGui::updateWindowMenu(GadgetId) {

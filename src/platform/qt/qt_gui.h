@@ -36,6 +36,17 @@ class QtGui : public Gui {
                         ButtonKind kind) override;
   GadgetId createProgressBar(GadgetId window, int x, int y, int w, int h) override;
   GadgetId createMenu(const std::string& text, int tag, GadgetId parent, int hotKey = 0) override;
+  GadgetId createLabel(const std::string& text, int x, int y, int w, int h, GadgetId window) override;
+  void setGadgetText(GadgetId gadget, const std::string& text) override;
+  GadgetId createNumberField(GadgetId window, int x, int y, int w, int h, int minimum, int maximum) override;
+  void setNumberRange(GadgetId field, int minimum, int maximum) override;
+  void setNumber(GadgetId field, int value) override;
+  int number(GadgetId field) const override;
+  GadgetId createList(GadgetId window, int x, int y, int w, int h,
+                      const std::vector<std::string>& columnTitles) override;
+  void setListRows(GadgetId list, const std::vector<std::vector<std::string>>& rows) override;
+  void selectListRow(GadgetId list, int row) override;
+  int selectedListRow(GadgetId list) const override;
   void updateWindowMenu(GadgetId window) override;
   void setMenuItemChecked(GadgetId item, bool checked) override;
 
@@ -72,7 +83,7 @@ class QtGui : public Gui {
   QAction* action(GadgetId gadget) const;
 
  private:
-  enum class Kind { Window, Canvas, Button, ProgressBar, Menu, MenuItem };
+  enum class Kind { Window, Canvas, Button, ProgressBar, Menu, MenuItem, Label, NumberField, List };
   struct Gadget {
     Kind kind;
     QPointer<QWidget> widget;  // the window itself for a window, the QMenu for a menu

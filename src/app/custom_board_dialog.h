@@ -1,0 +1,47 @@
+#pragma once
+// The Custom board window: width, height and mines in fields that take only
+// values the game can build, each with its limits beside it. The values
+// chosen last are remembered per user.
+#include <cstdint>
+#include <functional>
+#include <string>
+
+#include "platform/gui/gui.h"
+
+namespace app {
+
+class CustomBoardDialog {
+ public:
+  using Start = std::function<void(int32_t width, int32_t height, int32_t mines)>;
+
+  CustomBoardDialog(gui::Gui& gui, gui::GadgetId parent, Start start);
+
+  // Shows the window with the remembered values.
+  void open();
+  void handleGadgetAction(gui::GadgetId source);
+  bool handleWindowClose(gui::GadgetId source);
+
+  gui::GadgetId window() const { return window_; }
+  gui::GadgetId widthField() const { return width_; }
+  gui::GadgetId heightField() const { return height_; }
+  gui::GadgetId minesField() const { return mines_; }
+  gui::GadgetId minesLimits() const { return minesLimits_; }
+  gui::GadgetId okButton() const { return ok_; }
+  gui::GadgetId cancelButton() const { return cancel_; }
+
+ private:
+  struct Row {
+    gui::GadgetId field, limits;
+  };
+  Row addRow(const char* caption, int y, int minimum, int maximum, const std::string& limits);
+  // The mines field follows the board size.
+  void limitMines();
+  void accept();
+
+  gui::Gui& gui_;
+  Start start_;
+  gui::GadgetId window_ = 0, width_ = 0, height_ = 0, mines_ = 0, minesLimits_ = 0;
+  gui::GadgetId ok_ = 0, cancel_ = 0;
+};
+
+}  // namespace app

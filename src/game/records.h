@@ -1,0 +1,118 @@
+#pragma once
+// The player's records: the ten best times of every classic board kind, and
+// the best score and highest LEVEL of every infinite starting level. Kept as
+// a small text file a person can read; the shell owns the file and the clock,
+// so dates and times come in as values.
+#include <compare>
+#include <cstddef>
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace game {
+
+// A kind of board whose records are kept apart from every other kind.
+struct BoardKind {
+  bool infinite = false;
+  int32_t width = 0, height = 0, mines = 0;  // classic boards
+  bool wrap = false;                          // classic boards
+  int32_t startLevel = 0;                     // infinite games
+  bool noGuess = false;
+
+  static BoardKind classic(int32_t width, int32_t height, int32_t mines, bool wrap, bool noGuess = false);
+  static BoardKind endless(int32_t startLevel, bool noGuess = false);
+
+  auto operator<=>(const BoardKind&) const = default;
+};
+
+// The boards a classic game can have: 5 to 200 cells a side and at most
+// (width - 1) x (height - 1) mines, never above 9999, which always leaves the
+// first click's 3 x 3 square free.
+inline constexpr int32_t smallestSide = 5;
+inline constexpr int32_t largestSide = 200;
+int32_t mostMines(int32_t width, int32_t height);
+bool validBoard(int32_t width, int32_t height, int32_t mines);
+
+// Identifies a kind in the records file: "beginner", "expert-noguess",
+// "custom-30x20x100", "wrap-around-20x20x50", "infinite-10".
+std::string kindKey(const BoardKind& kind);
+std::optional<BoardKind> parseKindKey(std::string_view key);
+// The name the records window shows: "Expert", "Expert, no guess",
+// "Custom 30 x 20, 100 mines", "Infinite, level 10".
+std::string displayName(const BoardKind& kind);
+
+struct Date {
+  int32_t year = 0, month = 0, day = 0;
+  auto operator<=>(const Date&) const = default;
+};
+bool validDate(const Date& date);
+
+struct BestTime {
+  uint32_t milliseconds = 0;
+  Date date;
+  bool operator==(const BestTime&) const = default;
+};
+
+// An infinite starting level's bests; a value of no game yet is absent.
+struct InfiniteBests {
+  std::optional<int32_t> score;
+  Date scoreDate;
+  std::optional<int32_t> level;
+  Date levelDate;
+  bool operator==(const InfiniteBests&) const = default;
+};
+
+struct InfiniteEntry {
+  bool bestScore = false;
+  bool highestLevel = false;
+};
+
+class Records {
+ public:
+  static constexpr size_t keptTimes = 10;
+
+  // A won classic game. Returns the row the time took in its kind's table, for
+  // highlighting, or none when it did not make the list. An equal time ranks
+  // after the ones already there.
+  std::optional<size_t> addWin(const BoardKind& kind, uint32_t milliseconds, const Date& date);
+  // An infinite game at its end. Only a better value replaces a best.
+  InfiniteEntry addInfinite(const BoardKind& kind, int32_t score, int32_t level, const Date& date);
+
+  // Every kind that holds a record, in the order the records window shows them.
+  std::vector<BoardKind> kinds() const;
+  // Best first; empty for a kind without records.
+  const std::vector<BestTime>& times(const BoardKind& kind) const;
+  InfiniteBests infinite(const BoardKind& kind) const;
+
+  bool operator==(const Records&) const = default;
+
+ private:
+  friend std::string recordsText(const Records& records);
+  friend struct RecordsParser;
+
+  std::map<BoardKind, std::vector<BestTime>> times_;
+  std::map<BoardKind, InfiniteBests> infinite_;
+};
+
+// The records file: a header line with the format version, then one record a
+// line, "time <kind> <milliseconds> <yyyy-mm-dd>", "score <kind> <score>
+// <date>" or "level <kind> <LEVEL> <date>". Lines starting with '#' and blank
+// lines are ignored.
+inline constexpr std::string_view recordsHeader = "minesweeper-orlendis records";
+inline constexpr int32_t recordsVersion = 1;
+// A records file is a few kilobytes; anything far larger is not one.
+inline constexpr size_t largestRecordsText = 1 << 20;
+inline constexpr size_t mostRecordKinds = 4096;
+
+std::string recordsText(const Records& records);
+
+struct RecordsLoad {
+  std::optional<Records> records;  // none when the text is damaged
+  std::string error;               // what is wrong and on which line
+};
+RecordsLoad parseRecords(std::string_view text);
+
+}  // namespace game

@@ -1,0 +1,93 @@
+#include <gtest/gtest.h>
+
+#include "app/menus.h"
+#include "shell_fixture.h"
+
+namespace apptest {
+namespace {
+
+class CustomBoardTest : public ShellTest {
+ protected:
+  app::CustomBoardDialog& dialog() { return app->customBoardDialog(); }
+  int value(gui::GadgetId field) const { return fake.number(field); }
+  void choose(int tag) {
+    fake.chooseMenu(tag);
+    passes();
+  }
+  void enter(gui::GadgetId field, int number) {
+    fake.enterNumber(field, number);
+    passes();
+  }
+};
+
+TEST_F(CustomBoardTest, TheItemSitsAfterTheBoardsAboveTheRulesSeparator) {
+  const std::vector<gui::GadgetId> items = fake.children(app->menus().classicMenu);
+  ASSERT_EQ(items.size(), 8u);
+  EXPECT_EQ(fake.gadget(items[4]).tag, app::TagClassicNoGuess);
+  EXPECT_EQ(fake.gadget(items[5]).text, "Custom...");
+  EXPECT_EQ(fake.gadget(items[6]).text, "");
+  EXPECT_EQ(fake.gadget(items[7]).tag, app::TagClassicRules);
+}
+
+TEST_F(CustomBoardTest, ValuesStayWithinTheLimitsShownBesideThem) {
+  choose(app::TagClassicCustom);
+  ASSERT_TRUE(fake.gadgetVisible(dialog().window()));
+  enter(dialog().widthField(), 500);
+  EXPECT_EQ(value(dialog().widthField()), 200);
+  enter(dialog().heightField(), 2);
+  EXPECT_EQ(value(dialog().heightField()), 5);
+  EXPECT_EQ(fake.gadget(dialog().minesLimits()).text, "1 to 796");
+  enter(dialog().minesField(), 99999);
+  EXPECT_EQ(value(dialog().minesField()), 796);
+  enter(dialog().minesField(), 0);
+  EXPECT_EQ(value(dialog().minesField()), 1);
+
+  enter(dialog().minesField(), 500);
+  enter(dialog().widthField(), 9);
+  EXPECT_EQ(fake.gadget(dialog().minesLimits()).text, "1 to 32");
+  EXPECT_EQ(value(dialog().minesField()), 32) << "a smaller board pulls the mines down";
+}
+
+TEST_F(CustomBoardTest, OKStartsTheBoardRemembersItAndF2ReplaysIt) {
+  choose(app::TagClassicCustom);
+  enter(dialog().widthField(), 40);
+  enter(dialog().heightField(), 25);
+  enter(dialog().minesField(), 150);
+  fake.click(dialog().okButton());
+  passes();
+  EXPECT_FALSE(fake.gadgetVisible(dialog().window()));
+  const auto expectBoard = [this] {
+    const game::minesweeperindex& game = app->currentGame();
+    EXPECT_EQ(game.gamemode, game::modeClassic);
+    EXPECT_EQ(game.totalwidth, 40);
+    EXPECT_EQ(game.totalheight, 25);
+    EXPECT_EQ(game.totalmines, 150);
+  };
+  expectBoard();
+  choose(app::TagStartNewGame);
+  expectBoard();
+
+  restartApp();
+  choose(app::TagClassicCustom);
+  EXPECT_EQ(value(dialog().widthField()), 40);
+  EXPECT_EQ(value(dialog().heightField()), 25);
+  EXPECT_EQ(value(dialog().minesField()), 150);
+}
+
+TEST_F(CustomBoardTest, CancelAndTheCloseBoxChangeNothing) {
+  const game::minesweeperindex* before = &app->currentGame();
+  choose(app::TagClassicCustom);
+  enter(dialog().widthField(), 77);
+  fake.click(dialog().cancelButton());
+  passes();
+  EXPECT_FALSE(fake.gadgetVisible(dialog().window()));
+  choose(app::TagClassicCustom);
+  fake.closeWindow(dialog().window());
+  passes();
+  EXPECT_FALSE(fake.gadgetVisible(dialog().window()));
+  EXPECT_EQ(&app->currentGame(), before);
+  EXPECT_TRUE(fake.settings.empty());
+}
+
+}  // namespace
+}  // namespace apptest
