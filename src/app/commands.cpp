@@ -26,6 +26,7 @@ void GameApp::handleMenu(int tag) {
     case TagClassicIntermediate: startClassicGame(16, 16, 40, 0); break;
     case TagClassicExpert: startClassicGame(30, 15, 99, 0); break;
     case TagClassicWrapAround: startClassicGame(12, 12, 20, 1); break;
+    case TagClassicNoGuess: setNoGuessBoards(!state_.noGuessBoards); break;
     case TagClassicCustom: customBoardDialog_->open(); break;
     case TagClassicRules: gui_.notify(helpTexts_.classicRulesText); break;
     default: break;
@@ -102,8 +103,7 @@ void GameApp::startInfiniteGame(int32_t newType, int32_t newLevel) {
   if (newType >= 0) state_.gameType = newType;
   if (newLevel >= 0) state_.infiniteStartLevel = newLevel;
   if (state_.gameType >= game::modeClassic) {
-    replaceGame(game::minesweeper::newgameclassic(state_.classicWidth, state_.classicHeight, state_.classicMines,
-                                                  state_.classicWrap, gameServices()));
+    replaceGame(newClassicGame());
   } else {
     replaceGame(game::minesweeper::newgame(5, 5, state_.infiniteStartLevel, game::modeInfinite, gameServices()));
   }
@@ -119,8 +119,32 @@ void GameApp::startClassicGame(int32_t width, int32_t height, int32_t mines, int
   state_.classicMines = board.mines;
   state_.classicWrap = board.wrap;
   state_.gameType = game::modeClassic + board.wrap;
-  replaceGame(game::minesweeper::newgameclassic(board.width, board.height, board.mines, board.wrap, gameServices()));
+  replaceGame(newClassicGame());
   centreOnCurrentGame();
+}
+
+std::unique_ptr<game::minesweeperindex> GameApp::newClassicGame() {
+  auto made = game::minesweeper::newgameclassic(state_.classicWidth, state_.classicHeight, state_.classicMines,
+                                                state_.classicWrap, gameServices());
+  made->noguess = state_.noGuessBoards ? 1 : 0;
+  return made;
+}
+
+// Also a classic board still waiting for its first click: its mines are not placed yet.
+void GameApp::setNoGuessBoards(bool on) {
+  state_.noGuessBoards = on;
+  gui_.writeSetting("noGuess", on ? 1 : 0);
+  gui_.setMenuItemChecked(menus_.item(TagClassicNoGuess), on);
+  game::minesweeperindex& game = *state_.currentGame;
+  if (game.classic() && game.go == 0) game.noguess = on ? 1 : 0;
+}
+
+// Said once, right after the first click that placed an ordinary board instead.
+void GameApp::tellIfNoGuessBoardNotFound() {
+  game::minesweeperindex& game = *state_.currentGame;
+  if (!game.noGuessNotFound) return;
+  game.noGuessNotFound = false;
+  gui_.notify(noGuessNotFoundText);
 }
 
 void GameApp::showGreyModeWarning() {

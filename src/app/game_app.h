@@ -43,6 +43,7 @@ class GameApp {
   // A negative argument keeps the current kind or level.
   void startInfiniteGame(int32_t newType, int32_t newLevel);
   void startClassicGame(int32_t width, int32_t height, int32_t mines, int32_t wrap);
+  void setNoGuessBoards(bool on);
   // F3: the kept game comes back; the game left for it is kept in its place.
   void continueLastGame();
   void showGreyModeWarning();
@@ -94,6 +95,8 @@ class GameApp {
   void replaceGame(std::unique_ptr<game::minesweeperindex> next);
   void dismantleCurrentGame();
   void centreOnCurrentGame();
+  std::unique_ptr<game::minesweeperindex> newClassicGame();
+  void tellIfNoGuessBoardNotFound();
 
   gui::Gui& gui_;
   settings::Options options_;

@@ -4,6 +4,9 @@
 
 namespace app {
 
+// Said when no-guess boards are on and an ordinary board is played instead.
+inline constexpr const char* noGuessNotFoundText = "No board without guessing was found; this one may need a guess.";
+
 struct HelpTexts {
   std::string instructionsText;
   std::string controlsText;

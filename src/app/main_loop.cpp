@@ -36,6 +36,7 @@ void GameApp::actOnGame(gui::GadgetId focus) {
     state_.gameTouched = state_.gameTouched || clicked;
     applyMouseActions(input_, view_, game, options_.noQuestionMarks == 0);
     game.checkwin();
+    tellIfNoGuessBoardNotFound();
     if (game.gameover) gameEnded();
   }
   // Unsigned difference: the 32-bit clock may wrap.

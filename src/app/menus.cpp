@@ -59,6 +59,7 @@ Menus buildMenus(gui::Gui& gui, gui::GadgetId mainWindow) {
                                     {"&Classic: Intermediate", TagClassicIntermediate},
                                     {"&Classic: Expert", TagClassicExpert},
                                     {"&Classic: Wrap-around", TagClassicWrapAround},
+                                    {"&No-guess boards", TagClassicNoGuess},
                                     {"Custom...", TagClassicCustom},
                                     {"", 0},
                                     {"&Game mode rules", TagClassicRules},

@@ -28,6 +28,7 @@ enum MenuTag : int {
   TagClassicExpert = 202,
   TagClassicWrapAround = 203,
   TagClassicCustom = 204,
+  TagClassicNoGuess = 205,
   TagClassicRules = 211,
 };
 

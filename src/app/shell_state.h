@@ -17,7 +17,8 @@ struct ShellState {
   int32_t classicWidth = 9, classicHeight = 9;
   int32_t classicMines = 10;
   int32_t classicWrap = 0;
-  bool gameTouched = false;      // the player has clicked on the current game
+  bool noGuessBoards = false;   // the Classic menu's check mark, remembered per user
+  bool gameTouched = false;     // the player has clicked on the current game
   uint32_t lastScrollTime = 0;  // clock reading of the last scroll evaluation
   bool eventHookEnabled = false;
   bool quitRequested = false;

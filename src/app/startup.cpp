@@ -52,6 +52,8 @@ void GameApp::startUp() {
   state_.lastScrollTime = gui_.millisecs();
   menus_ = buildMenus(gui_, mainWindow_);
   showZoom(gui_.readSetting(zoomSetting, 1));
+  state_.noGuessBoards = gui_.readSetting("noGuess", 0) != 0;
+  gui_.setMenuItemChecked(menus_.item(TagClassicNoGuess), state_.noGuessBoards);
   gui_.events().setHook([this](const gui::Event& event) { canvasEventHook(event); });
   createDialogs();
   helpTexts_ = composeHelpTexts();

@@ -2,6 +2,7 @@
 #include <cstdlib>
 
 #include "game/minesweeperindex.h"
+#include "game/noguess_placement.h"
 
 namespace game {
 
@@ -53,6 +54,7 @@ void minesweeperindex::initclassic(minesweeper* originChunk, int32_t w, int32_t 
 }
 
 void minesweeperindex::placeminesclassic(int32_t a, int32_t b) {
+  if (noguess != 0 && placeNoGuess(*this, a, b)) return;
   for (int32_t placed = 0; placed < totalmines; ++placed) {
     cell* target = nullptr;
     while (!target) {

@@ -48,6 +48,9 @@ struct minesweeperindex {
   int32_t noguess = 0;  // 1: mines placed so the board opens without a guess
   Services services;  // clock and progress display, from whoever started the game
   Random random;      // seeded from the clock when the game starts
+  // A no-guess board was asked for and none was found in time, so the mines
+  // were placed as usual (and noguess cleared); the shell tells the player.
+  bool noGuessNotFound = false;
 
   void init(minesweeper* origin, int32_t width, int32_t height, int32_t levelorigin, int32_t gamemode);
   void initclassic(minesweeper* origin, int32_t totalwidth, int32_t totalheight, int32_t totalmines,

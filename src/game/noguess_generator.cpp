@@ -9,7 +9,23 @@
 namespace game {
 namespace {
 
-using Clock = std::chrono::steady_clock;
+// Milliseconds since the search began, by the request's clock (whose
+// readings may wrap) or else by the steady clock.
+class Stopwatch {
+ public:
+  explicit Stopwatch(const Clock& clock)
+      : clock_(clock), startTick_(clock ? clock() : 0), startTime_(std::chrono::steady_clock::now()) {}
+
+  double elapsedMs() const {
+    if (clock_) return static_cast<uint32_t>(clock_() - startTick_);
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - startTime_).count();
+  }
+
+ private:
+  const Clock& clock_;
+  uint32_t startTick_;
+  std::chrono::steady_clock::time_point startTime_;
+};
 
 class Generator {
  public:
@@ -23,8 +39,9 @@ class Generator {
 
   std::optional<MineField> run() {
     if (request_.mines > static_cast<int32_t>(free_.size())) return std::nullopt;
-    const Clock::time_point start = Clock::now();
-    Clock::time_point reported = start;
+    const Stopwatch stopwatch(request_.clock);
+    const auto budget = static_cast<double>(request_.budget.count());
+    double reported = 0;
     // Most layouts solve within a few repairs; one that does not is usually
     // caught in a knot that more repairs rarely untie, so it starts afresh.
     const int32_t repairsPerLayout = 8 + request_.mines / 4;
@@ -32,12 +49,11 @@ class Generator {
       placeUniformly();
       for (int32_t repairs = 0; repairs <= repairsPerLayout; ++repairs) {
         if (solver_.solve(field_, request_.firstX, request_.firstY)) return field_;
-        const Clock::time_point now = Clock::now();
-        if (now - start >= request_.budget) return std::nullopt;
-        if (request_.progress && now - reported >= std::chrono::milliseconds(10)) {
-          reported = now;
-          request_.progress(std::chrono::duration<double>(now - start) /
-                            std::chrono::duration<double>(request_.budget));
+        const double elapsed = stopwatch.elapsedMs();
+        if (elapsed >= budget) return std::nullopt;
+        if (request_.progress && elapsed - reported >= 10) {
+          reported = elapsed;
+          request_.progress(elapsed / budget);
         }
         repair();
       }

@@ -11,6 +11,7 @@
 #include <optional>
 
 #include "game/mine_field.h"
+#include "game/services.h"
 
 namespace game {
 
@@ -20,6 +21,9 @@ struct NoGuessRequest {
   int32_t firstX = 0, firstY = 0;  // the first click; its 3 x 3 square holds no mine
   uint64_t seed = 0;               // the same request always gives the same layout, time permitting
   std::chrono::milliseconds budget{2000};
+  // Measures the budget; none: the steady clock. A game passes its own, so
+  // the budget runs on the same time as everything else it does.
+  Clock clock;
   // Told now and then the share of the budget spent (0..1), for a please-wait window.
   std::function<void(double)> progress;
 };

@@ -14,6 +14,24 @@ NoGuessRequest noGuessRequestFor(const minesweeperindex& game, int32_t gx, int32
   return request;
 }
 
+bool placeNoGuess(minesweeperindex& game, int32_t gx, int32_t gy) {
+  // One draw of the game's own generator, so a clock reading still decides the board.
+  const auto seed = static_cast<uint64_t>(game.random.between(1, 0x7ffffffe));
+  NoGuessRequest request = noGuessRequestFor(game, gx, gy, seed);
+  request.clock = game.services.clock;
+  request.progress = [&game](double fraction) { game.progressStep(fraction); };
+  game.progressStatus("Generating new level...");
+  const std::optional<MineField> layout = generateNoGuess(request);
+  game.progressHide();
+  if (!layout) {
+    game.noguess = 0;
+    game.noGuessNotFound = true;
+    return false;
+  }
+  applyMineLayout(game, *layout);
+  return true;
+}
+
 void applyMineLayout(minesweeperindex& game, const MineField& layout) {
   for (int32_t y = 0; y < layout.shape.height; ++y) {
     for (int32_t x = 0; x < layout.shape.width; ++x) {

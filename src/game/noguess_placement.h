@@ -10,6 +10,12 @@ namespace game {
 
 struct minesweeperindex;
 
+// Places a no-guess layout around the first cell (gx, gy), searching for at
+// most two seconds of the game's clock with the please-wait window's progress.
+// When none is found, nothing is placed, the game's noguess is cleared and
+// noGuessNotFound set: the caller places the mines as usual.
+bool placeNoGuess(minesweeperindex& game, int32_t gx, int32_t gy);
+
 // The generator's request for this game's board and first cell (gx, gy).
 NoGuessRequest noGuessRequestFor(const minesweeperindex& game, int32_t gx, int32_t gy, uint64_t seed);
 

@@ -22,10 +22,11 @@ class CustomBoardTest : public ShellTest {
 
 TEST_F(CustomBoardTest, TheItemSitsAfterTheBoardsAboveTheRulesSeparator) {
   const std::vector<gui::GadgetId> items = fake.children(app->menus().classicMenu);
-  ASSERT_EQ(items.size(), 7u);
-  EXPECT_EQ(fake.gadget(items[4]).text, "Custom...");
-  EXPECT_EQ(fake.gadget(items[5]).text, "");
-  EXPECT_EQ(fake.gadget(items[6]).tag, app::TagClassicRules);
+  ASSERT_EQ(items.size(), 8u);
+  EXPECT_EQ(fake.gadget(items[4]).tag, app::TagClassicNoGuess);
+  EXPECT_EQ(fake.gadget(items[5]).text, "Custom...");
+  EXPECT_EQ(fake.gadget(items[6]).text, "");
+  EXPECT_EQ(fake.gadget(items[7]).tag, app::TagClassicRules);
 }
 
 TEST_F(CustomBoardTest, ValuesStayWithinTheLimitsShownBesideThem) {

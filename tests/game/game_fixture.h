@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -20,6 +21,18 @@ inline cell* cellAt(minesweeperindex& game, int32_t gx, int32_t gy) {
   minesweeper* chunk = game.getgrid(floorDiv(gx, 5), floorDiv(gy, 5));
   return chunk ? &chunk->map[floorMod(gx, 5)][floorMod(gy, 5)] : nullptr;
 }
+
+// The please-wait window as a list of what it was told.
+class RecordingDisplay : public ProgressDisplay {
+ public:
+  void setStatus(const char* text) override { statuses.emplace_back(text); }
+  void show(double fraction) override { shown.push_back(fraction); }
+  void hide() override { ++hides; }
+
+  std::vector<std::string> statuses;
+  std::vector<double> shown;
+  int hides = 0;
+};
 
 class GameTest : public ::testing::Test {
  protected:

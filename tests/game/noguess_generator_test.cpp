@@ -3,8 +3,11 @@
 // way the plain placement does.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <chrono>
 #include <cstdlib>
+#include <string>
 #include <vector>
 
 #include "game/fast_random.h"
@@ -179,6 +182,68 @@ TEST_F(NoGuessPlacement, AWrapAroundGameShowsTheCluesTheSolverSaw) {
       ++opened;
     }
     EXPECT_GE(opened, 9);
+  }
+}
+
+// The game's mines as the solver reads them.
+MineField minesOf(minesweeperindex& game) {
+  MineField field{{game.totalwidth, game.totalheight, game.gamemode == modeClassicWrap},
+                  std::vector<uint8_t>(static_cast<size_t>(game.totalwidth * game.totalheight), 0)};
+  for (int32_t y = 0; y < game.totalheight; ++y) {
+    for (int32_t x = 0; x < game.totalwidth; ++x) {
+      field.mines[static_cast<size_t>(field.shape.index(x, y))] = cellAt(game, x, y)->mine != 0;
+    }
+  }
+  return field;
+}
+
+// A game asked for a no-guess board gets one at its first reveal, decided by
+// its clock like any other board.
+TEST_F(NoGuessPlacement, AFirstRevealPlacesANoGuessBoardDecidedByTheClock) {
+  for (const auto& [w, h, mines, wrap] : {std::array{30, 15, 99, 0}, std::array{12, 12, 20, 1}}) {
+    auto game = minesweeper::newgameclassic(w, h, mines, wrap, services());
+    game->noguess = 1;
+    game->reveal(pixelOf(2), pixelOf(h - 1));
+    EXPECT_EQ(game->noguess, 1);
+    EXPECT_FALSE(game->noGuessNotFound);
+    EXPECT_EQ(game->go, 1);
+    EXPECT_EQ(game->gameover, 0);
+    const MineField field = minesOf(*game);
+    EXPECT_EQ(field.mineCount(), mines);
+    EXPECT_TRUE(NoGuessSolver(field.shape).solve(field, 2, h - 1)) << w << "x" << h;
+
+    auto again = minesweeper::newgameclassic(w, h, mines, wrap, services());
+    again->noguess = 1;
+    again->reveal(pixelOf(2), pixelOf(h - 1));
+    EXPECT_EQ(minesOf(*again).mines, field.mines) << "the same clock gives the same board";
+  }
+}
+
+// The budget runs on the game's clock: here every reading is 50 ms later, so
+// a board too dense to solve is given up after about forty repairs, with the
+// please-wait window telling how far the two seconds are spent, and the plain
+// placement follows with the rest of the game's draws.
+TEST_F(NoGuessPlacement, WhenNoBoardIsFoundInTimeThePlainPlacementFollows) {
+  clock = [this] { return now += 50; };
+  auto game = minesweeper::newgameclassic(20, 20, 361, 0, services());
+  RecordingDisplay display;
+  progress.setDisplay(&display);
+  progress.resetDeadline();
+  game->noguess = 1;
+  game->placeminesclassic(10, 10);
+  EXPECT_EQ(display.statuses, std::vector<std::string>{"Generating new level..."});
+  ASSERT_FALSE(display.shown.empty());
+  EXPECT_GE(display.shown.front(), 0.4) << "nothing shows in the first second";
+  EXPECT_TRUE(std::is_sorted(display.shown.begin(), display.shown.end()));
+  EXPECT_LE(display.shown.back(), 1.0);
+  EXPECT_EQ(display.hides, 1);
+  EXPECT_EQ(game->noguess, 0);
+  EXPECT_TRUE(game->noGuessNotFound);
+  EXPECT_EQ(game->go, 1);
+  EXPECT_EQ(minesOf(*game).mineCount(), 361);
+  EXPECT_EQ(game->totalcells, 20 * 20 - 361);
+  for (int32_t y = 9; y <= 11; ++y) {
+    for (int32_t x = 9; x <= 11; ++x) EXPECT_EQ(cellAt(*game, x, y)->mine, 0);
   }
 }
 

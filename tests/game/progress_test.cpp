@@ -6,17 +6,6 @@
 namespace game::testing {
 namespace {
 
-class RecordingDisplay : public ProgressDisplay {
- public:
-  void setStatus(const char* text) override { statuses.emplace_back(text); }
-  void show(double fraction) override { shown.push_back(fraction); }
-  void hide() override { ++hides; }
-
-  std::vector<std::string> statuses;
-  std::vector<double> shown;
-  int hides = 0;
-};
-
 class ProgressTest : public GameTest {
  protected:
   void SetUp() override { progress.setDisplay(&display); }

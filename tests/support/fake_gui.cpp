@@ -98,6 +98,12 @@ void FakeGui::selectListRow(gui::GadgetId list, int row) {
 
 void FakeGui::updateWindowMenu(gui::GadgetId window) { ++at(window).redraws; }
 
+void FakeGui::setMenuItemChecked(gui::GadgetId item, bool checked) {
+  Gadget& target = at(item);
+  target.checkable = true;
+  target.state = checked ? 1 : 0;
+}
+
 // Radio buttons of one window form one group, as in the toolkit.
 void FakeGui::setButtonState(gui::GadgetId button, int state) {
   Gadget& target = at(button);
@@ -151,7 +157,11 @@ void FakeGui::click(gui::GadgetId button) {
   queue_.emit({gui::GadgetAction, button, at(button).state, 0, 0, 0});
 }
 
-void FakeGui::chooseMenu(int tag) { queue_.emit({gui::MenuAction, menuItem(tag), tag, 0, 0, 0}); }
+void FakeGui::chooseMenu(int tag) {
+  const gui::GadgetId item = menuItem(tag);
+  if (item != 0 && at(item).checkable) at(item).state ^= 1;
+  queue_.emit({gui::MenuAction, item, tag, 0, 0, 0});
+}
 
 void FakeGui::enterNumber(gui::GadgetId field, int value) {
   setNumber(field, value);

@@ -21,6 +21,7 @@ struct Gadget {
   gui::GadgetId parent = 0;
   int flags = 0;
   int tag = 0, hotKey = 0, secondHotKey = 0;  // menus
+  bool checkable = false;                     // a menu item with a check mark; state holds the mark
   int scale = 1;                              // canvases
   int state = 0;
   bool enabled = true;
@@ -62,6 +63,7 @@ class FakeGui : public gui::Gui {
   void selectListRow(gui::GadgetId list, int row) override;
   int selectedListRow(gui::GadgetId list) const override { return at(list).state; }
   void updateWindowMenu(gui::GadgetId window) override;
+  void setMenuItemChecked(gui::GadgetId item, bool checked) override;
 
   void setTooltip(gui::GadgetId gadget, const std::string& text) override { at(gadget).tooltip = text; }
   void setStatusText(gui::GadgetId window, const std::string& text) override { at(window).status = text; }
@@ -96,6 +98,7 @@ class FakeGui : public gui::Gui {
   std::vector<gui::GadgetId> children(gui::GadgetId parent) const;  // in creation order
   // A click as the toolkit does it: a check box toggles, a radio is selected, then the action is emitted.
   void click(gui::GadgetId button);
+  // Likewise a checkable item's mark toggles before its menu action.
   void chooseMenu(int tag);
   // Typing into a number field: the toolkit keeps the value within its range.
   void enterNumber(gui::GadgetId field, int value);

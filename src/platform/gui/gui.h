@@ -68,6 +68,9 @@ class Gui {
   virtual GadgetId createMenu(const std::string& text, int tag, GadgetId parent, int hotKey = 0,
                               int secondHotKey = 0) = 0;
   virtual void updateWindowMenu(GadgetId window) = 0;
+  // Gives a menu item a check mark (or clears it). From then on choosing the
+  // item also toggles the mark, before its menu action is raised.
+  virtual void setMenuItemChecked(GadgetId item, bool checked) = 0;
 
   virtual void setTooltip(GadgetId gadget, const std::string& text) = 0;
   virtual void setStatusText(GadgetId window, const std::string& text) = 0;

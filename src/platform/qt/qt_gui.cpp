@@ -470,6 +470,13 @@ void QtGui::updateWindowMenu(GadgetId) {
   // Qt redraws a menu bar by itself whenever its menus change.
 }
 
+void QtGui::setMenuItemChecked(GadgetId item, bool checked) {
+  const Gadget* found = find(item);
+  if (!found || found->kind != Kind::MenuItem || !found->action || found->action->isSeparator()) return;
+  found->action->setCheckable(true);
+  found->action->setChecked(checked);
+}
+
 void QtGui::setTooltip(GadgetId gadget, const std::string& text) {
   if (const Gadget* found = find(gadget)) {
     if (found->kind == Kind::MenuItem && found->action) {

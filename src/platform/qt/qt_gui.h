@@ -50,6 +50,7 @@ class QtGui : public Gui {
   void selectListRow(GadgetId list, int row) override;
   int selectedListRow(GadgetId list) const override;
   void updateWindowMenu(GadgetId window) override;
+  void setMenuItemChecked(GadgetId item, bool checked) override;
 
   void setTooltip(GadgetId gadget, const std::string& text) override;
   void setStatusText(GadgetId window, const std::string& text) override;

@@ -87,6 +87,21 @@ TEST_F(Menus, DisabledItemRaisesNothing) {
   EXPECT_TRUE(gui_->gadgetEnabled(exit_));
 }
 
+TEST_F(Menus, ACheckedItemTogglesItsMarkBeforeRaisingItsTag) {
+  EXPECT_FALSE(gui_->action(expert_)->isCheckable());
+  gui_->setMenuItemChecked(expert_, true);
+  EXPECT_TRUE(gui_->action(expert_)->isCheckable());
+  EXPECT_TRUE(gui_->action(expert_)->isChecked());
+  gui_->action(expert_)->trigger();
+  EXPECT_FALSE(gui_->action(expert_)->isChecked());
+  EXPECT_EQ(take(MenuAction), (std::vector<Event>{{MenuAction, expert_, 202, 0, 0, 0}}));
+  gui_->setMenuItemChecked(expert_, true);
+  EXPECT_TRUE(gui_->action(expert_)->isChecked());
+  gui_->setMenuItemChecked(separator_, true);
+  EXPECT_FALSE(gui_->action(separator_)->isCheckable());
+  gui_->setMenuItemChecked(999, true);  // no such item: nothing happens
+}
+
 TEST_F(Menus, MenusNeedAWindowWithAMenuBarOrAMenu) {
   const GadgetId bare = gui_->createWindow("Bare", 0, 0, 100, 100, 0, TitleBar | Hidden);
   EXPECT_EQ(gui_->createMenu("&File", 0, bare), 0);
