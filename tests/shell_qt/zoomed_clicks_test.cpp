@@ -12,6 +12,8 @@
 #include <memory>
 #include <string>
 
+#include <unistd.h>
+
 #include "app/game_app.h"
 #include "app/shell_fixture.h"
 #include "platform/qt/qt_gui.h"
@@ -31,7 +33,10 @@ class BriefQtGui : public gui::QtGui {
 // a doubled desktop; ctest runs every test in a process of its own.
 bool applicationWithDesktopScale(int desktopScale) {
   if (QApplication::instance()) return qRound(QApplication::primaryScreen()->devicePixelRatio()) == desktopScale;
-  const std::filesystem::path config = std::filesystem::temp_directory_path() / "mos_large_offscreen_screen.json";
+  // Named by the process: ctest runs these processes side by side, and each
+  // removes its file once Qt has read it.
+  const std::filesystem::path config =
+      std::filesystem::temp_directory_path() / ("mos_large_offscreen_screen_" + std::to_string(::getpid()) + ".json");
   std::ofstream(config) << R"({"screens": [{"name": "large", "x": 0, "y": 0, "width": 5120, "height": 3200,)"
                         << R"( "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})";
   ::setenv("QT_QPA_PLATFORM", ("offscreen:configfile=" + config.string()).c_str(), 1);
