@@ -3,10 +3,21 @@
 #include "game/minesweeperindex.h"
 
 namespace game {
+namespace {
+
+BoardShape shapeOf(const minesweeperindex& game) {
+  return {game.totalwidth, game.totalheight, game.gamemode == modeClassicWrap};
+}
+
+const cell& cellAt(const minesweeperindex& game, int32_t x, int32_t y) {
+  return game.getgrid(x / game.width, y / game.height)->map[x % game.width][y % game.height];
+}
+
+}  // namespace
 
 NoGuessRequest noGuessRequestFor(const minesweeperindex& game, int32_t gx, int32_t gy, uint64_t seed) {
   NoGuessRequest request;
-  request.shape = {game.totalwidth, game.totalheight, game.gamemode == modeClassicWrap};
+  request.shape = shapeOf(game);
   request.mines = game.totalmines;
   request.firstX = gx;
   request.firstY = gy;
@@ -30,6 +41,15 @@ bool placeNoGuess(minesweeperindex& game, int32_t gx, int32_t gy) {
   }
   applyMineLayout(game, *layout);
   return true;
+}
+
+MineField mineLayoutOf(const minesweeperindex& game) {
+  MineField layout{shapeOf(game), std::vector<uint8_t>(static_cast<size_t>(game.totalwidth * game.totalheight), 0)};
+  for (int32_t y = 0; y < game.totalheight; ++y) {
+    for (int32_t x = 0; x < game.totalwidth; ++x)
+      layout.mines[static_cast<size_t>(layout.shape.index(x, y))] = cellAt(game, x, y).mine != 0;
+  }
+  return layout;
 }
 
 void applyMineLayout(minesweeperindex& game, const MineField& layout) {

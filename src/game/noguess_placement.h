@@ -19,6 +19,10 @@ bool placeNoGuess(minesweeperindex& game, int32_t gx, int32_t gy);
 // The generator's request for this game's board and first cell (gx, gy).
 NoGuessRequest noGuessRequestFor(const minesweeperindex& game, int32_t gx, int32_t gy, uint64_t seed);
 
+// The game's board and mines as the solver reads them: the inverse of
+// applyMineLayout, so any classic game can be checked by the solver.
+MineField mineLayoutOf(const minesweeperindex& game);
+
 // Sets the layout's mines, takes them off the covered safe cells and starts
 // play, as `placeminesclassic` does. The layout must have the game's shape.
 void applyMineLayout(minesweeperindex& game, const MineField& layout);

@@ -8,6 +8,7 @@
 #include "app/help_texts.h"
 #include "app/menus.h"
 #include "game/mine_field.h"
+#include "game/noguess_placement.h"
 #include "game/noguess_solver.h"
 #include "shell_fixture.h"
 
@@ -31,14 +32,7 @@ class NoGuessOption : public ShellTest {
     emit(gui::MouseUp, gui::ButtonLeft);
     passes(4);
   }
-  game::MineField mines() {
-    game::minesweeperindex& game = app->currentGame();
-    game::MineField field{{game.totalwidth, game.totalheight, game.gamemode == game::modeClassicWrap}, {}};
-    for (int32_t y = 0; y < game.totalheight; ++y) {
-      for (int32_t x = 0; x < game.totalwidth; ++x) field.mines.push_back(classicCell(x, y).mine != 0);
-    }
-    return field;
-  }
+  game::MineField mines() { return game::mineLayoutOf(app->currentGame()); }
   long noticesOfNotFound() const { return std::count(fake.notices.begin(), fake.notices.end(), app::noGuessNotFoundText); }
 };
 

@@ -185,18 +185,6 @@ TEST_F(NoGuessPlacement, AWrapAroundGameShowsTheCluesTheSolverSaw) {
   }
 }
 
-// The game's mines as the solver reads them.
-MineField minesOf(minesweeperindex& game) {
-  MineField field{{game.totalwidth, game.totalheight, game.gamemode == modeClassicWrap},
-                  std::vector<uint8_t>(static_cast<size_t>(game.totalwidth * game.totalheight), 0)};
-  for (int32_t y = 0; y < game.totalheight; ++y) {
-    for (int32_t x = 0; x < game.totalwidth; ++x) {
-      field.mines[static_cast<size_t>(field.shape.index(x, y))] = cellAt(game, x, y)->mine != 0;
-    }
-  }
-  return field;
-}
-
 // A game asked for a no-guess board gets one at its first reveal, decided by
 // its clock like any other board.
 TEST_F(NoGuessPlacement, AFirstRevealPlacesANoGuessBoardDecidedByTheClock) {
@@ -208,14 +196,14 @@ TEST_F(NoGuessPlacement, AFirstRevealPlacesANoGuessBoardDecidedByTheClock) {
     EXPECT_FALSE(game->noGuessNotFound);
     EXPECT_EQ(game->go, 1);
     EXPECT_EQ(game->gameover, 0);
-    const MineField field = minesOf(*game);
+    const MineField field = mineLayoutOf(*game);
     EXPECT_EQ(field.mineCount(), mines);
     EXPECT_TRUE(NoGuessSolver(field.shape).solve(field, 2, h - 1)) << w << "x" << h;
 
     auto again = minesweeper::newgameclassic(w, h, mines, wrap, services());
     again->noguess = 1;
     again->reveal(pixelOf(2), pixelOf(h - 1));
-    EXPECT_EQ(minesOf(*again).mines, field.mines) << "the same clock gives the same board";
+    EXPECT_EQ(mineLayoutOf(*again).mines, field.mines) << "the same clock gives the same board";
   }
 }
 
@@ -240,7 +228,7 @@ TEST_F(NoGuessPlacement, WhenNoBoardIsFoundInTimeThePlainPlacementFollows) {
   EXPECT_EQ(game->noguess, 0);
   EXPECT_TRUE(game->noGuessNotFound);
   EXPECT_EQ(game->go, 1);
-  EXPECT_EQ(minesOf(*game).mineCount(), 361);
+  EXPECT_EQ(mineLayoutOf(*game).mineCount(), 361);
   EXPECT_EQ(game->totalcells, 20 * 20 - 361);
   for (int32_t y = 9; y <= 11; ++y) {
     for (int32_t x = 9; x <= 11; ++x) EXPECT_EQ(cellAt(*game, x, y)->mine, 0);
