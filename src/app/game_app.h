@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include "app/best_times_window.h"
 #include "app/custom_board_dialog.h"
@@ -123,6 +124,7 @@ class GameApp {
   std::unique_ptr<BestTimesWindow> bestTimesWindow_;
   PlayerRecords records_;
   LastGame lastGame_;
+  std::optional<uint32_t> fixedSeed_;  // a debugging aid; normally the clock seeds each game
 };
 
 // Start-up and the main loop; returns the exit code.

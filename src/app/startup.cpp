@@ -1,5 +1,6 @@
 #include "app/game_app.h"
 
+#include "app/fixed_seed.h"
 #include "app/view.h"
 #include "app/zoom.h"
 #include "platform/gfx/embedded_files.h"
@@ -7,7 +8,8 @@
 namespace app {
 
 GameApp::GameApp(gui::Gui& gui)
-    : gui_(gui), progress_([&gui] { return gui.millisecs(); }), records_(gui), lastGame_(gui) {}
+    : gui_(gui), progress_([&gui] { return gui.millisecs(); }), records_(gui), lastGame_(gui),
+      fixedSeed_(fixedSeedFromEnvironment()) {}
 
 // The toolkit must not call back into a shell that is gone.
 GameApp::~GameApp() {
@@ -18,7 +20,7 @@ GameApp::~GameApp() {
 // Every game reads the toolkit's clock and reports to the please-wait window.
 game::Services GameApp::gameServices() {
   gui::Gui& toolkit = gui_;
-  return {[&toolkit] { return toolkit.millisecs(); }, &progress_};
+  return {[&toolkit] { return toolkit.millisecs(); }, &progress_, fixedSeed_};
 }
 
 void GameApp::createMainWindow() {

@@ -13,7 +13,7 @@ std::unique_ptr<minesweeperindex> minesweeper::newgameclassic(int32_t totalwidth
   auto origin = std::make_unique<minesweeper>();
   origin->index = game.get();
   game->services = std::move(services);
-  game->random.seed(game->millisecs());
+  game->random.seed(game->startSeed());
   origin->init(side, side, 0, game.get(), 0, 0, 0);
   origin->makeclickable();
   game->initclassic(origin.release(), totalwidth, totalheight, totalmines, wrap);

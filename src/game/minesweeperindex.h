@@ -72,6 +72,8 @@ struct minesweeperindex {
 
   bool classic() const { return gamemode >= modeClassic; }
   uint32_t millisecs() const { return services.clock(); }
+  // What a new game seeds its generator with: the clock, unless a seed is fixed.
+  uint32_t startSeed() const { return services.fixedSeed ? *services.fixedSeed : millisecs(); }
   // Progress of long operations; nothing happens without a display.
   void progressStatus(const char* text) const;
   void progressStep(double fraction) const;

@@ -4,6 +4,7 @@
 // owns them and hands them in; the model never reaches out for them.
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <utility>
 
 namespace game {
@@ -43,6 +44,9 @@ class Progress {
 struct Services {
   Clock clock;
   Progress* progress = nullptr;  // none: long operations show nothing
+  // A debugging aid: when set, every new game draws its mines from this seed
+  // instead of the clock, so a whole run can be repeated exactly.
+  std::optional<uint32_t> fixedSeed;
 };
 
 }  // namespace game

@@ -8,3 +8,6 @@ mkdir -p "$work/data"
 cp "$exe" "$work/game"
 cp "$(dirname "$exe")/data/tiles.bmp" "$work/data/"
 export XDG_CONFIG_HOME="$work/config" XDG_DATA_HOME="$work/share"
+# Every game of the run lays the same mines, so a click on a fixed spot
+# always meets the same board.
+export MINESWEEPER_ORLENDIS_SEED=${MINESWEEPER_ORLENDIS_SEED:-1}
