@@ -21,7 +21,8 @@ endfunction()
 # Reading and keeping files, standard library and POSIX only.
 mos_layer(mos_storage DIRS src/storage)
 mos_layer(mos_options DIRS src/options LINKS mos_storage)
-mos_layer(mos_game DIRS src/game)
+# The rules, in one folder per subsystem.
+mos_layer(mos_game DIRS src/game src/game/board src/game/noguess src/game/kept)
 
 mos_embed(mos_embedded
   "tilesg.bmp=${PROJECT_SOURCE_DIR}/assets/tilesg.bmp"

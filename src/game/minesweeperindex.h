@@ -17,15 +17,13 @@
 #include "game/minesweeper.h"
 #include "game/random.h"
 #include "game/services.h"
+#include "game/board/move.h"
 
 namespace game {
 
 inline constexpr int32_t modeInfinite = 0;
 inline constexpr int32_t modeClassic = 10;
 inline constexpr int32_t modeClassicWrap = 11;
-
-// What a click does to the cell under it.
-enum class Action { Reveal, Mark, Chord };
 
 // The game: every chunk, the mode, the counters, the times and the outcome.
 struct minesweeperindex {

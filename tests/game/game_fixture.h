@@ -38,7 +38,7 @@ class GameTest : public ::testing::Test {
  protected:
   // What every game of the test is started with.
   Services services() {
-    return {[this] { return clock(); }, &progress};
+    return {[this] { return clock(); }, &progress, std::nullopt};
   }
 
   // A classic board in play with mines exactly where given (the first-reveal

@@ -69,7 +69,7 @@ class RenderTest : public ::testing::Test {
   }
 
   game::Services services() {
-    return {[] { return fakeNow; }, progress};
+    return {[] { return fakeNow; }, progress, std::nullopt};
   }
 
   game::minesweeperindex& newInfinite(int level = 10) {

@@ -1,0 +1,25 @@
+#pragma once
+// A player's action as a value: what was done, to which cell, when, and how.
+// Playing, recording, replaying and counting moves all start from this.
+#include <cstdint>
+
+namespace game {
+
+// What a click does to the cell under it.
+enum class Action : uint8_t { Reveal, Mark, Chord };
+
+// Where a move came from; the figures players compare must say how a game was played.
+enum class MoveSource : uint8_t { Mouse, Keyboard, Hint, Replay };
+
+struct Move {
+  Action action = Action::Reveal;
+  // Global cell coordinates: 0..width-1 and 0..height-1 on a classic board,
+  // any value on an infinite one.
+  int32_t x = 0, y = 0;
+  uint32_t time = 0;  // the game's clock (ms) when the move was made
+  MoveSource source = MoveSource::Mouse;
+
+  friend bool operator==(const Move&, const Move&) = default;
+};
+
+}  // namespace game
