@@ -56,7 +56,7 @@ start_game() {
   (cd / && exec "$@" "$prefix/bin/minesweeper-orlendis") 2>>"$work/game.log" &
   game_pid=$!
   main_window=""
-  for _ in $(seq 100); do
+  for _ in $(seq 300); do
     main_window=$(xdotool search --name '^Minesweeper Orlendis demo$' 2>/dev/null | head -n 1 || true)
     [ -n "$main_window" ] && break
     kill -0 "$game_pid" 2>/dev/null || fail "the game ended during start-up"

@@ -7,13 +7,23 @@ source "$(dirname "$0")/session.sh"
 
 shot() { import -window root "$work/$1.png"; }
 differing() { compare -metric AE "$work/$1.png" "$work/$2.png" null: 2>&1 || true; }
+# The window without the HUD strip along the canvas's bottom edge, where a
+# classic clock ticks: on a loaded machine a screenshot can take longer than
+# a second, so two shots of a running game never agree there.
+still_part() {
+  local X Y WIDTH HEIGHT SCREEN WINDOW
+  eval "$(xdotool getwindowgeometry --shell "$wid")"
+  echo "${WIDTH}x$((HEIGHT - 80))+${X}+${Y}"
+}
 # Takes screenshots until two in a row agree, so a slow machine is waited for.
 settled_shot() {
+  local part
+  part=$(still_part)
   shot "$1"
-  for _ in $(seq 25); do
+  for _ in $(seq 50); do
     sleep 0.2
     shot settling
-    [ "$(differing "$1" settling)" -eq 0 ] && return 0
+    [ "$(compare -metric AE "$work/$1.png[$part]" "$work/settling.png[$part]" null: 2>&1 || true)" -eq 0 ] && return 0
     mv "$work/settling.png" "$work/$1.png"
   done
   fail "the window never settled for $1"

@@ -8,9 +8,11 @@ start_game() {
   ./game &
   pid=$!
   wid=""
-  for _ in $(seq 100); do
+  # Up to 30 s: a loaded machine can take long to start a Qt program.
+  for _ in $(seq 300); do
     wid=$(xdotool search --name '^Minesweeper Orlendis demo$' 2>/dev/null | head -n 1 || true)
     [ -n "$wid" ] && break
+    kill -0 "$pid" 2>/dev/null || fail "the game ended during start-up"
     sleep 0.1
   done
   [ -n "$wid" ] || fail "the main window never appeared"
