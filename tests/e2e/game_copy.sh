@@ -3,7 +3,8 @@
 # home. Sets `work`; the copy is removed on exit.
 exe=$(readlink -f "$1")
 work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+xvfb_pid=""
+trap '[ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null; rm -rf "$work"' EXIT
 mkdir -p "$work/data"
 cp "$exe" "$work/game"
 cp "$(dirname "$exe")/data/tiles.bmp" "$work/data/"
@@ -11,3 +12,16 @@ export XDG_CONFIG_HOME="$work/config" XDG_DATA_HOME="$work/share"
 # Every game of the run lays the same mines, so a click on a fixed spot
 # always meets the same board.
 export MINESWEEPER_ORLENDIS_SEED=${MINESWEEPER_ORLENDIS_SEED:-1}
+
+# Runs a command in a virtual X server of the given size (WxHxD). The server
+# picks a free display itself, so runs side by side never race for one, as
+# they can with xvfb-run -a.
+in_virtual_x() {
+  local screen=$1
+  shift
+  Xvfb -displayfd 3 -nolisten tcp -screen 0 "$screen" 3>"$work/display" >/dev/null 2>&1 &
+  xvfb_pid=$!
+  for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
+  [ -s "$work/display" ] || { echo "FAIL: Xvfb did not start"; return 1; }
+  DISPLAY=:$(head -n 1 "$work/display") "$@"
+}

@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Runs inside xvfb-run; see play_smoke.sh.
+# Runs inside a virtual X server; see play_smoke.sh.
 set -euo pipefail
 work=$1
 cd "$work"

@@ -8,4 +8,4 @@ set -euo pipefail
 here=$(dirname "$(readlink -f "$0")")
 source "$here/game_copy.sh" "$1"
 
-xvfb-run -a -s "-screen 0 800x600x24" bash "$here/play_session.sh" "$work"
+in_virtual_x 800x600x24 bash "$here/play_session.sh" "$work"

@@ -7,4 +7,4 @@ set -euo pipefail
 here=$(dirname "$(readlink -f "$0")")
 source "$here/game_copy.sh" "$1"
 
-xvfb-run -a -s "-screen 0 2560x1440x24" bash "$here/zoom_session.sh" "$work"
+in_virtual_x 2560x1440x24 bash "$here/zoom_session.sh" "$work"

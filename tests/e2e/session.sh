@@ -1,4 +1,4 @@
-# Sourced inside xvfb-run by the end-to-end sessions: starting the copied game
+# Sourced inside a virtual X server by the end-to-end sessions: starting the copied game
 # and waiting for its window, and ending it by Escape with exit code 0.
 pid=""
 

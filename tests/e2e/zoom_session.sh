@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Runs inside xvfb-run; see play_zoom.sh.
+# Runs inside a virtual X server; see play_zoom.sh.
 set -euo pipefail
 work=$1
 cd "$work"
