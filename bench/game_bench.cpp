@@ -27,6 +27,7 @@
 #include "game/minesweeperindex.h"
 #include "game/saved_game.h"
 #include "game/board/three_bv.h"
+#include "game/noguess/hint.h"
 #include "game/noguess_generator.h"
 #include "game/noguess_solver.h"
 #include "options/options.h"
@@ -360,6 +361,76 @@ void BM_NoGuess3BV(benchmark::State& state, Preset preset) {
   }
 }
 
+// Positions a player meets on expert boards (30 x 16, 99 mines): from the first
+// click, each move opens the hinted cell, or a random safe one when none is
+// certain, as a player who guesses right would.
+std::vector<game::ShownBoard> expertPositions(int32_t games) {
+  const game::BoardShape shape{30, 16, false};
+  const game::NeighbourTable table(shape);
+  game::FastRandom random(77);
+  std::vector<game::ShownBoard> positions;
+  for (int32_t g = 0; g < games; ++g) {
+    const auto firstX = static_cast<int32_t>(random.below(30)), firstY = static_cast<int32_t>(random.below(16));
+    const game::MineField field = uniformLayout(expert16, firstX, firstY, random);
+    game::ShownBoard shown{shape, std::vector<int8_t>(static_cast<size_t>(shape.cells()), game::shownCovered)};
+    const auto open = [&](int32_t start) {
+      std::vector<int32_t> stack{start};
+      while (!stack.empty()) {
+        const auto cell = static_cast<size_t>(stack.back());
+        stack.pop_back();
+        if (shown.cells[cell] >= 0) continue;
+        const auto around = table.of(static_cast<int32_t>(cell));
+        int8_t count = 0;
+        for (int32_t n : around) count = static_cast<int8_t>(count + field.mines[static_cast<size_t>(n)]);
+        shown.cells[cell] = count;
+        if (count == 0) stack.insert(stack.end(), around.begin(), around.end());
+      }
+    };
+    const auto openRandomSafe = [&] {
+      int32_t cell = 0;
+      do cell = static_cast<int32_t>(random.below(static_cast<uint32_t>(shape.cells())));
+      while (field.mines[static_cast<size_t>(cell)] || shown.cells[static_cast<size_t>(cell)] >= 0);
+      open(cell);
+    };
+    open(shape.index(firstX, firstY));
+    while (true) {
+      positions.push_back(shown);
+      const game::Hint hint = game::findHint(shown, 99, 15, 8);
+      if (hint.outcome == game::HintOutcome::nothingLeft) break;
+      if (hint.outcome == game::HintOutcome::safeCell) {
+        open(shape.index(hint.x, hint.y));
+      } else {
+        openRandomSafe();
+      }
+    }
+  }
+  return positions;
+}
+
+// A hint on each of those positions: the median and worst time, and how often
+// the solver gave up on a part too large to enumerate.
+void BM_Hint(benchmark::State& state) {
+  const std::vector<game::ShownBoard> positions = expertPositions(10);
+  game::FastRandom cursor(5);
+  std::vector<double> times;
+  int64_t undecided = 0;
+  size_t next = 0;
+  for (auto _ : state) {
+    const game::ShownBoard& shown = positions[next++ % positions.size()];
+    const auto x = static_cast<int32_t>(cursor.below(30)), y = static_cast<int32_t>(cursor.below(16));
+    const auto start = std::chrono::steady_clock::now();
+    const game::Hint hint = game::findHint(shown, 99, x, y);
+    times.push_back(Nanoseconds(std::chrono::steady_clock::now() - start).count());
+    undecided += hint.outcome == game::HintOutcome::undecided;
+    benchmark::DoNotOptimize(hint);
+  }
+  std::sort(times.begin(), times.end());
+  state.counters["per_hint_ns"] = times[times.size() / 2];
+  state.counters["worst_hint_ns"] = times.back();
+  state.counters["undecided_share"] = static_cast<double>(undecided) / static_cast<double>(times.size());
+  state.counters["positions"] = static_cast<double>(positions.size());
+}
+
 // The design's placement: Park-Miller draws with rejection, straight into the game.
 void BM_PlainPlacement(benchmark::State& state, Preset preset) {
   game::FastRandom clicks(2024);
@@ -437,6 +508,7 @@ BENCHMARK_CAPTURE(BM_NoGuess, wrap, wrapAround)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_NoGuess3BV, expert, expert)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_NoGuess3BV, expert16, expert16)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_PlainPlacement, expert, expert)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Hint)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Fairness_NoGuess)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Fairness_Plain)->Iterations(1)->Unit(benchmark::kMillisecond);
 
@@ -476,6 +548,8 @@ void printNoGuessFigures(const bench::RatioReporter& reporter) {
                  preset, difficultyBoards, noGuess, solvable, noGuess / solvable, noGuess - solvable,
                  reporter.counter(run, "stderr_difference"));
   }
+  printFigure("BM_Hint/expert per_hint_ns", reporter.counter("BM_Hint", "per_hint_ns"), "no-guess expert board",
+              reporter.counter("BM_NoGuess/expert", "per_board_ns"));
   const double noGuessSpread = reporter.counter("BM_Fairness_NoGuess", "spread");
   const double plainSpread = reporter.counter("BM_Fairness_Plain", "spread");
   if (noGuessSpread > 0 && plainSpread > 0) {
