@@ -28,6 +28,7 @@ bool anyOpen(const ShownBoard& board) {
 Hint choose(const ShownBoard& board, const std::vector<Knowledge>& known, bool capped, int32_t nearX,
             int32_t nearY) {
   const BoardShape& shape = board.shape;
+  if (shape.cells() <= 0) return {HintOutcome::nothingLeft};
   nearX = std::clamp(nearX, 0, shape.width - 1);
   nearY = std::clamp(nearY, 0, shape.height - 1);
   Hint hint;

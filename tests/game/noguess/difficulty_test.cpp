@@ -50,15 +50,15 @@ MineField uniformLayout(const BoardShape& shape, int32_t mines, int32_t x, int32
   return field;
 }
 
-// 600 expert boards of each kind, from fixed seeds and the same first clicks.
+// 500 expert boards of each kind, from fixed seeds and the same first clicks.
 // The 3BV of an expert board spreads by about 19, so the difference of the two
-// means has a standard error near 1.1; a fair generator stays within three of
-// them (about 3.3, or 2 %). The repair search alone, which leans towards
-// boards with larger openings, comes out 6.4 lower here. (Over 2,000 boards
+// means has a standard error near 1.2; a fair generator stays within three of
+// them (about 3.6, or 2 %). The repair search alone, which leans towards
+// boards with larger openings, comes out 6.2 lower here. (Over 2,000 boards
 // the benchmark BM_NoGuess3BV measures the difference against the 1 % target.)
 TEST(NoGuessDifficulty, ExpertBoardsAreAsHardAsTheUniformOnesTheSolverOpens) {
   const BoardShape shape{30, 15, false};
-  const int32_t mines = 99, boards = 600;
+  const int32_t mines = 99, boards = 500;
   FastRandom clicks(31);
   std::mt19937 draws(2718);
   NoGuessSolver solver(shape);

@@ -234,6 +234,11 @@ TEST(Hint, BeforeTheFirstRevealTheCellAskedAboutIsSafeUnlessFlagged) {
   EXPECT_FALSE(hint.flagged);
 }
 
+TEST(Hint, ABoardWithoutCellsHasNothingLeftToOpen) {
+  EXPECT_EQ(findHint(coveredBoard({0, 0, false}), 0, 0, 0).outcome, HintOutcome::nothingLeft);
+  EXPECT_EQ(findHintInView(coveredBoard({0, 3, false}), 0, 0).outcome, HintOutcome::nothingLeft);
+}
+
 // A wrap-around strip: the covered top row is seen from both sides by numbers
 // that all say 1, so every third cell holds a mine, in three ways no number
 // tells apart. That row is one part of 60 cells, more than the solver
