@@ -14,17 +14,22 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "game/fast_random.h"
 #include "game/minesweeperindex.h"
 #include "game/saved_game.h"
+#include "game/board/three_bv.h"
+#include "game/noguess/hint.h"
 #include "game/noguess_generator.h"
+#include "game/noguess_solver.h"
 #include "options/options.h"
 #include "platform/gfx/embedded_files.h"
 #include "ratio_report.h"
@@ -35,7 +40,7 @@
 namespace {
 
 constexpr int32_t side = 200;
-const game::Services services{[] { return uint32_t{1234567}; }, nullptr};
+const game::Services services{[] { return uint32_t{1234567}; }, nullptr, std::nullopt};
 
 void openWholeBoard(benchmark::State& state, int32_t wrap) {
   for (auto _ : state) {
@@ -249,7 +254,7 @@ struct Preset {
   bool wrap;
 };
 constexpr Preset beginner{9, 9, 10, false}, intermediate{16, 16, 40, false}, expert{30, 15, 99, false},
-    wrapAround{12, 12, 20, true};
+    wrapAround{12, 12, 20, true}, expert16{30, 16, 99, false};
 
 using Nanoseconds = std::chrono::duration<double, std::nano>;
 
@@ -287,6 +292,143 @@ void BM_NoGuess(benchmark::State& state, Preset preset) {
   }
   reportBoardTimes(state, times);
   state.counters["not_found"] = static_cast<double>(notFound);
+}
+
+// Mean and standard error of a sample.
+class Sample {
+ public:
+  void add(double value) {
+    ++count_;
+    sum_ += value;
+    squares_ += value * value;
+  }
+  double mean() const { return sum_ / count_; }
+  double variance() const { return (squares_ - sum_ * sum_ / count_) / (count_ - 1); }
+  double standardError() const { return std::sqrt(variance() / count_); }
+
+ private:
+  double count_ = 0, sum_ = 0, squares_ = 0;
+};
+
+// A uniform layout whose first square holds no mine, as the plain game lays it.
+game::MineField uniformLayout(const Preset& preset, int32_t x, int32_t y, game::FastRandom& random) {
+  const game::BoardShape shape{preset.width, preset.height, preset.wrap};
+  std::vector<int32_t> free;
+  for (int32_t cell = 0; cell < shape.cells(); ++cell) {
+    if (!game::inFirstSquare(shape, cell, x, y)) free.push_back(cell);
+  }
+  game::MineField field{shape, std::vector<uint8_t>(static_cast<size_t>(shape.cells()), 0)};
+  for (int32_t i = 0; i < preset.mines; ++i) {
+    const auto pick = i + random.below(static_cast<uint32_t>(free.size()) - static_cast<uint32_t>(i));
+    std::swap(free[static_cast<size_t>(i)], free[pick]);
+    field.mines[static_cast<size_t>(free[static_cast<size_t>(i)])] = 1;
+  }
+  return field;
+}
+
+// How hard no-guess boards are: the mean 3BV of 2,000 of them next to that of
+// 2,000 uniform boards that the solver happens to open, from the same first
+// clicks. Target: within 1 %.
+constexpr int32_t difficultyBoards = 2000;
+
+void BM_NoGuess3BV(benchmark::State& state, Preset preset) {
+  for (auto _ : state) {
+    game::FastRandom clicks(2024), draws(4242);
+    game::NoGuessSolver solver({preset.width, preset.height, preset.wrap});
+    Sample noGuess, solvable;
+    int64_t draw = 0;
+    int32_t notFound = 0;
+    for (int32_t board = 1; board <= difficultyBoards; ++board) {
+      const auto x = static_cast<int32_t>(clicks.below(static_cast<uint32_t>(preset.width)));
+      const auto y = static_cast<int32_t>(clicks.below(static_cast<uint32_t>(preset.height)));
+      game::NoGuessRequest request = requestFor(preset, x, y, static_cast<uint64_t>(board));
+      request.budget = std::chrono::seconds(60);
+      const auto layout = game::generateNoGuess(request);
+      notFound += !layout;
+      if (layout) noGuess.add(game::threeBV(*layout));
+      game::MineField field;
+      do {
+        field = uniformLayout(preset, x, y, draws);
+        ++draw;
+      } while (!solver.solve(field, x, y));
+      solvable.add(game::threeBV(field));
+    }
+    state.counters["mean_3bv_noguess"] = noGuess.mean();
+    state.counters["mean_3bv_uniform_solved"] = solvable.mean();
+    state.counters["stderr_difference"] = std::hypot(noGuess.standardError(), solvable.standardError());
+    state.counters["uniform_solved_share"] = difficultyBoards / static_cast<double>(draw);
+    state.counters["not_found"] = notFound;
+  }
+}
+
+// Positions a player meets on expert boards (30 x 16, 99 mines): from the first
+// click, each move opens the hinted cell, or a random safe one when none is
+// certain, as a player who guesses right would.
+std::vector<game::ShownBoard> expertPositions(int32_t games) {
+  const game::BoardShape shape{30, 16, false};
+  const game::NeighbourTable table(shape);
+  game::FastRandom random(77);
+  std::vector<game::ShownBoard> positions;
+  for (int32_t g = 0; g < games; ++g) {
+    const auto firstX = static_cast<int32_t>(random.below(30)), firstY = static_cast<int32_t>(random.below(16));
+    const game::MineField field = uniformLayout(expert16, firstX, firstY, random);
+    game::ShownBoard shown{shape, std::vector<int8_t>(static_cast<size_t>(shape.cells()), game::shownCovered)};
+    const auto open = [&](int32_t start) {
+      std::vector<int32_t> stack{start};
+      while (!stack.empty()) {
+        const auto cell = static_cast<size_t>(stack.back());
+        stack.pop_back();
+        if (shown.cells[cell] >= 0) continue;
+        const auto around = table.of(static_cast<int32_t>(cell));
+        int8_t count = 0;
+        for (int32_t n : around) count = static_cast<int8_t>(count + field.mines[static_cast<size_t>(n)]);
+        shown.cells[cell] = count;
+        if (count == 0) stack.insert(stack.end(), around.begin(), around.end());
+      }
+    };
+    const auto openRandomSafe = [&] {
+      int32_t cell = 0;
+      do cell = static_cast<int32_t>(random.below(static_cast<uint32_t>(shape.cells())));
+      while (field.mines[static_cast<size_t>(cell)] || shown.cells[static_cast<size_t>(cell)] >= 0);
+      open(cell);
+    };
+    open(shape.index(firstX, firstY));
+    while (true) {
+      positions.push_back(shown);
+      const game::Hint hint = game::findHint(shown, 99, 15, 8);
+      if (hint.outcome == game::HintOutcome::nothingLeft) break;
+      if (hint.outcome == game::HintOutcome::safeCell) {
+        open(shape.index(hint.x, hint.y));
+      } else {
+        openRandomSafe();
+      }
+    }
+  }
+  return positions;
+}
+
+// A hint on each of those positions: the median and worst time, and how often
+// the solver gave up on a part too large to enumerate.
+void BM_Hint(benchmark::State& state) {
+  const std::vector<game::ShownBoard> positions = expertPositions(10);
+  game::FastRandom cursor(5);
+  std::vector<double> times;
+  int64_t undecided = 0;
+  size_t next = 0;
+  for (auto _ : state) {
+    const game::ShownBoard& shown = positions[next++ % positions.size()];
+    const auto x = static_cast<int32_t>(cursor.below(30)), y = static_cast<int32_t>(cursor.below(16));
+    const auto start = std::chrono::steady_clock::now();
+    const game::Hint hint = game::findHint(shown, 99, x, y);
+    times.push_back(Nanoseconds(std::chrono::steady_clock::now() - start).count());
+    undecided += hint.outcome == game::HintOutcome::undecided;
+    benchmark::DoNotOptimize(hint);
+  }
+  std::sort(times.begin(), times.end());
+  state.counters["per_hint_ns"] = times[times.size() / 2];
+  state.counters["worst_hint_ns"] = times.back();
+  state.counters["undecided_share"] = static_cast<double>(undecided) / static_cast<double>(times.size());
+  state.counters["positions"] = static_cast<double>(positions.size());
 }
 
 // The design's placement: Park-Miller draws with rejection, straight into the game.
@@ -363,7 +505,10 @@ BENCHMARK_CAPTURE(BM_NoGuess, beginner, beginner)->Unit(benchmark::kMicrosecond)
 BENCHMARK_CAPTURE(BM_NoGuess, intermediate, intermediate)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_NoGuess, expert, expert)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_NoGuess, wrap, wrapAround)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_NoGuess3BV, expert, expert)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_NoGuess3BV, expert16, expert16)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_PlainPlacement, expert, expert)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Hint)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Fairness_NoGuess)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Fairness_Plain)->Iterations(1)->Unit(benchmark::kMillisecond);
 
@@ -393,6 +538,18 @@ void printNoGuessFigures(const bench::RatioReporter& reporter) {
     printFigure((run + " per_board_ns").c_str(), reporter.counter(run, "per_board_ns"), "plain expert", plain);
     printFigure((run + " p99_board_ns").c_str(), reporter.counter(run, "p99_board_ns"), "plain expert", plain);
   }
+  for (const char* preset : {"expert", "expert16"}) {
+    const std::string run = std::string("BM_NoGuess3BV/") + preset;
+    const double noGuess = reporter.counter(run, "mean_3bv_noguess");
+    const double solvable = reporter.counter(run, "mean_3bv_uniform_solved");
+    if (noGuess < 0 || solvable <= 0) continue;
+    std::fprintf(stderr, "%s mean 3BV over %d boards: no-guess %.2f, uniform boards the solver opens %.2f "
+                 "(ratio %.4f, target within 1 %%; difference %.2f, its standard error %.2f)\n",
+                 preset, difficultyBoards, noGuess, solvable, noGuess / solvable, noGuess - solvable,
+                 reporter.counter(run, "stderr_difference"));
+  }
+  printFigure("BM_Hint/expert per_hint_ns", reporter.counter("BM_Hint", "per_hint_ns"), "no-guess expert board",
+              reporter.counter("BM_NoGuess/expert", "per_board_ns"));
   const double noGuessSpread = reporter.counter("BM_Fairness_NoGuess", "spread");
   const double plainSpread = reporter.counter("BM_Fairness_Plain", "spread");
   if (noGuessSpread > 0 && plainSpread > 0) {

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Time per no-guess expert board (30 x 15, 99 mines): Simon Tatham's Mines
 # (Debian sgt-puzzles, installed here for this comparison only) next to our
-# BM_NoGuess/expert, measured in the same run. Target: ours <= theirs.
+# BM_NoGuess/expert, measured in the same run. Target: our median <= 0.25 x
+# their mean.
 # Usage: bench/noguess_vs_peer.sh [build directory, default build]
 set -euo pipefail
 
@@ -46,6 +47,6 @@ awk -v median="$ours_median" -v p99="$ours_p99" -v mean_us="$ours_mean_us" -v th
   printf "sgt-mines --generate %d 30x15n99: %.0f ns per board (mean, best of 3)\n", '"$boards"', theirs
   printf "BM_NoGuess/expert per_board_ns: %.0f (median), mean %.0f, p99 %.0f\n", median, mean_us * 1000, p99
   ratio = median / theirs
-  printf "ours / theirs (median): %.3f (target <= 1.00) %s\n", ratio, ratio <= 1 ? "ok" : "MISSED"
+  printf "ours / theirs (median): %.3f (target <= 0.25) %s\n", ratio, ratio <= 0.25 ? "ok" : "MISSED"
   printf "ours / theirs (mean): %.3f\n", mean_us * 1000 / theirs
 }'

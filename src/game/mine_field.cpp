@@ -31,15 +31,10 @@ NeighbourTable::NeighbourTable(const BoardShape& shape)
   }
 }
 
-namespace {
-
-// Distance along one axis, across the edge when the board wraps.
 int32_t axisDistance(int32_t a, int32_t b, int32_t size, bool wrap) {
   const int32_t d = std::abs(a - b);
   return wrap ? std::min(d, size - d) : d;
 }
-
-}  // namespace
 
 bool inFirstSquare(const BoardShape& shape, int32_t cell, int32_t firstX, int32_t firstY) {
   const int32_t x = cell % shape.width, y = cell / shape.width;

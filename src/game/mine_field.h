@@ -38,6 +38,9 @@ class NeighbourTable {
   std::vector<uint8_t> count_;
 };
 
+// How far apart two columns (or rows) lie, across the edge when the board wraps.
+int32_t axisDistance(int32_t a, int32_t b, int32_t size, bool wrap);
+
 // Whether a cell lies in the 3 x 3 square around the first click, which holds
 // no mine. On a wrap-around board the square reaches across the edges, so the
 // first click always opens.

@@ -30,7 +30,7 @@ class Stopwatch {
 class Generator {
  public:
   explicit Generator(const NoGuessRequest& request)
-      : request_(request), solver_(request.shape), random_(request.seed),
+      : request_(request), stopwatch_(request.clock), solver_(request.shape), random_(request.seed),
         field_{request.shape, std::vector<uint8_t>(static_cast<size_t>(request.shape.cells()), 0)} {
     for (int32_t cell = 0; cell < request.shape.cells(); ++cell) {
       if (!inFirstSquare(request.shape, cell, request.firstX, request.firstY)) free_.push_back(cell);
@@ -39,28 +39,46 @@ class Generator {
 
   std::optional<MineField> run() {
     if (request_.mines > static_cast<int32_t>(free_.size())) return std::nullopt;
-    const Stopwatch stopwatch(request_.clock);
-    const auto budget = static_cast<double>(request_.budget.count());
-    double reported = 0;
-    // Most layouts solve within a few repairs; one that does not is usually
-    // caught in a knot that more repairs rarely untie, so it starts afresh.
+    // Fresh uniform layouts until one solves: the board is then drawn evenly
+    // from every layout that logic opens, as hard as chance makes them.
+    for (int32_t tries = 0; tries < uniformTries; ++tries) {
+      placeUniformly();
+      if (solver_.solve(field_, request_.firstX, request_.firstY)) return field_;
+      if (outOfTime()) return std::nullopt;
+    }
+    // Too few of them solve: repair layouts instead. Most layouts solve within
+    // a few repairs; one that does not is usually caught in a knot that more
+    // repairs rarely untie, so it starts afresh.
     const int32_t repairsPerLayout = 8 + request_.mines / 4;
     while (true) {
       placeUniformly();
       for (int32_t repairs = 0; repairs <= repairsPerLayout; ++repairs) {
         if (solver_.solve(field_, request_.firstX, request_.firstY)) return field_;
-        const double elapsed = stopwatch.elapsedMs();
-        if (elapsed >= budget) return std::nullopt;
-        if (request_.progress && elapsed - reported >= 10) {
-          reported = elapsed;
-          request_.progress(elapsed / budget);
-        }
+        if (outOfTime()) return std::nullopt;
         repair();
       }
     }
   }
 
  private:
+  // How many uniform layouts to try before repairing. About one expert layout
+  // in sixteen solves (30 x 15, 99 mines, from the first square), so this many
+  // find one but for about one board in 5,000; on a dense board, where hardly
+  // any solves, each try stops early and they cost little of the budget.
+  static constexpr int32_t uniformTries = 128;
+
+  // Whether the budget is spent; now and then tells the progress how much is.
+  bool outOfTime() {
+    const double elapsed = stopwatch_.elapsedMs();
+    const auto budget = static_cast<double>(request_.budget.count());
+    if (elapsed >= budget) return true;
+    if (request_.progress && elapsed - reported_ >= 10) {
+      reported_ = elapsed;
+      request_.progress(elapsed / budget);
+    }
+    return false;
+  }
+
   void placeUniformly() {
     std::fill(field_.mines.begin(), field_.mines.end(), 0);
     // A partial shuffle of the free cells: the first `mines` of them get a mine.
@@ -113,6 +131,8 @@ class Generator {
   }
 
   const NoGuessRequest& request_;
+  const Stopwatch stopwatch_;
+  double reported_ = 0;  // the last elapsed time told to the progress
   NoGuessSolver solver_;
   FastRandom random_;
   MineField field_;

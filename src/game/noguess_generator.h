@@ -1,10 +1,14 @@
 #pragma once
 // Mine layouts that the no-guess solver opens completely from the first click.
-// A layout starts uniform; while the solver gets stuck, one undecided cell at
-// the edge of what it opened changes sides (a mine there moves to a random
-// covered cell away from the opening, or a mine from there moves into it), so
-// the mines stay spread as evenly as the search allows. Every so many repairs
-// the search starts again from a fresh uniform layout.
+// First, fresh uniform layouts until one solves: a board found so is drawn
+// evenly from all the layouts that logic opens, so it is exactly as hard as
+// chance makes such boards. Where too few solve (dense boards), a repair search
+// follows: a layout starts uniform; while the solver gets stuck, one undecided
+// cell at the edge of what it opened changes sides (a mine there moves to a
+// random covered cell away from the opening, or a mine from there moves into
+// it), so the mines stay spread as evenly as the search allows. Every so many
+// repairs it starts again from a fresh uniform layout. Repaired boards lean
+// towards easier ones (larger openings), which is why they come second.
 #include <chrono>
 #include <cstdint>
 #include <functional>

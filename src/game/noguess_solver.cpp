@@ -50,8 +50,8 @@ struct NoGuessSolver::Component {
   }
 };
 
-NoGuessSolver::NoGuessSolver(const BoardShape& shape)
-    : shape_(shape), neighbours_(shape), componentOf_(static_cast<size_t>(shape.cells()), noComponent),
+NoGuessSolver::NoGuessSolver(const BoardShape& shape, int64_t stepCap)
+    : shape_(shape), neighbours_(shape), stepCap_(stepCap), componentOf_(static_cast<size_t>(shape.cells()), noComponent),
       localOf_(static_cast<size_t>(shape.cells()), 0) {}
 
 bool NoGuessSolver::solve(const MineField& field, int32_t firstX, int32_t firstY) {
@@ -270,6 +270,7 @@ bool NoGuessSolver::applyEnumeration() {
   std::vector<uint8_t> constraintSeen(constraints_.size(), 0);
   std::vector<Component> components;
   int32_t frontierCells = 0;
+  capped_ = false;
   for (const Constraint& start : constraints_) {
     if (componentOf[static_cast<size_t>(start.cells[0])] != noComponent) continue;
     const auto id = static_cast<int32_t>(components.size());
@@ -307,6 +308,7 @@ bool NoGuessSolver::applyEnumeration() {
 
   const int64_t remaining = totalMines_ - knownMines_;
   const int64_t interior = unknownCells_ - frontierCells;
+  const bool countKnown = totalMines_ != anyMineCount;
   newSafe_.clear();
   newMines_.clear();
   for (size_t i = 0; i < count; ++i) {
@@ -315,7 +317,8 @@ bool NoGuessSolver::applyEnumeration() {
     const std::vector<uint8_t> others = addCounts(before[i], after[i + 1]);
     uint64_t possible = 0;
     for (int64_t k = 0; k <= static_cast<int64_t>(component.cells.size()); ++k) {
-      if (((component.feasible >> k) & 1) && anyInRange(others, remaining - k - interior, remaining - k)) {
+      if (((component.feasible >> k) & 1) &&
+          (!countKnown || anyInRange(others, remaining - k - interior, remaining - k))) {
         possible |= uint64_t{1} << k;
       }
     }
@@ -331,7 +334,7 @@ bool NoGuessSolver::applyEnumeration() {
       if ((mineInEvery >> j) & 1) newMines_.push_back(component.cells[j]);
     }
   }
-  if (interior > 0) {
+  if (countKnown && interior > 0) {
     const std::vector<uint8_t>& totals = before[count];
     const bool canMine = anyInRange(totals, remaining - interior, remaining - 1);
     const bool canSafe = anyInRange(totals, remaining - interior + 1, remaining);
@@ -371,7 +374,7 @@ void NoGuessSolver::enumerate(Component& component) {
   // Depth first over the cells; a branch ends as soon as a clue can no longer be met.
   const auto search = [&](auto&& self, size_t depth, int32_t mines, uint64_t assigned) -> void {
     if (aborted) return;
-    if (++steps > componentStepCap) {
+    if (++steps > stepCap_) {
       aborted = true;
       return;
     }

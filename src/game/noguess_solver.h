@@ -10,9 +10,10 @@
 // Each rule runs only when the cheaper ones above it are stuck.
 //
 // The cap on rule 3: a component of more than `componentCellCap` cells, or one
-// whose search takes more than `componentStepCap` steps, is not enumerated; it
-// then yields no deduction and counts as holding any number of its mines in the
-// global combination, which keeps every deduction sound.
+// whose search takes more than the step cap (`componentStepCap` unless the
+// constructor is given another), is not enumerated; it then yields no deduction
+// and counts as holding any number of its mines in the global combination,
+// which keeps every deduction sound.
 #include <cstdint>
 #include <vector>
 
@@ -26,8 +27,10 @@ class NoGuessSolver {
  public:
   static constexpr int32_t componentCellCap = 48;
   static constexpr int64_t componentStepCap = 5000;
+  // For `deduce` when the number of mines is not known: no global combination.
+  static constexpr int32_t anyMineCount = -1;
 
-  explicit NoGuessSolver(const BoardShape& shape);
+  explicit NoGuessSolver(const BoardShape& shape, int64_t stepCap = componentStepCap);
 
   // Plays the field from the click; true when every safe cell got opened with
   // no guess. Afterwards `isOpen` and `knowledge` tell where it stopped.
@@ -35,11 +38,13 @@ class NoGuessSolver {
 
   // What the rules deduce about each cell of a position: clues[cell] is the
   // number shown on an open cell, -1 on a covered one. Open cells come back safe.
+  // With `anyMineCount` only the clues count.
   std::vector<Knowledge> deduce(const std::vector<int8_t>& clues, int32_t mineCount);
 
   bool isOpen(int32_t cell) const { return clue_[static_cast<size_t>(cell)] >= 0; }
   Knowledge knowledge(int32_t cell) const { return known_[static_cast<size_t>(cell)]; }
-  // Whether the last run met a component it did not enumerate.
+  // Whether the last run stopped with a component it did not enumerate: then
+  // some cell left unknown may still be decided by every layout that fits.
   bool capped() const { return capped_; }
   const BoardShape& shape() const { return shape_; }
   const NeighbourTable& neighbours() const { return neighbours_; }
@@ -68,6 +73,7 @@ class NoGuessSolver {
 
   BoardShape shape_;
   NeighbourTable neighbours_;
+  int64_t stepCap_;
   const MineField* field_ = nullptr;  // set while solving: opened cells read their clue here
   std::vector<int8_t> clue_;
   std::vector<Knowledge> known_;

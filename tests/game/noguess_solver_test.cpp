@@ -4,88 +4,17 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <bit>
 #include <random>
-#include <string>
 #include <vector>
 
 #include "game/mine_field.h"
+#include "game/noguess/layout_brute_force.h"
 #include "game/noguess_solver.h"
 
 namespace game::testing {
 namespace {
 
-int8_t clueOf(const MineField& field, const NeighbourTable& table, int32_t cell) {
-  int8_t count = 0;
-  for (int32_t n : table.of(cell)) count = static_cast<int8_t>(count + field.mines[static_cast<size_t>(n)]);
-  return count;
-}
-
-MineField randomField(const BoardShape& shape, int32_t mines, std::mt19937& random) {
-  MineField field{shape, std::vector<uint8_t>(static_cast<size_t>(shape.cells()), 0)};
-  std::vector<int32_t> cells(static_cast<size_t>(shape.cells()));
-  for (int32_t i = 0; i < shape.cells(); ++i) cells[static_cast<size_t>(i)] = i;
-  std::shuffle(cells.begin(), cells.end(), random);
-  for (int32_t i = 0; i < mines; ++i) field.mines[static_cast<size_t>(cells[static_cast<size_t>(i)])] = 1;
-  return field;
-}
-
-// Which covered cells are mines in every fitting layout, and which in none.
-struct Truth {
-  std::vector<bool> alwaysMine, neverMine;
-};
-
-Truth bruteForce(const BoardShape& shape, const NeighbourTable& table, const std::vector<int8_t>& clues,
-                 int32_t mineCount) {
-  std::vector<int32_t> covered;
-  std::vector<int32_t> bitOf(static_cast<size_t>(shape.cells()), -1);
-  for (int32_t cell = 0; cell < shape.cells(); ++cell) {
-    if (clues[static_cast<size_t>(cell)] < 0) {
-      bitOf[static_cast<size_t>(cell)] = static_cast<int32_t>(covered.size());
-      covered.push_back(cell);
-    }
-  }
-  struct Check {
-    uint32_t around;
-    int32_t clue;
-  };
-  std::vector<Check> checks;
-  for (int32_t cell = 0; cell < shape.cells(); ++cell) {
-    if (clues[static_cast<size_t>(cell)] < 0) continue;
-    uint32_t around = 0;
-    for (int32_t n : table.of(cell)) {
-      if (bitOf[static_cast<size_t>(n)] >= 0) around |= 1u << bitOf[static_cast<size_t>(n)];
-    }
-    checks.push_back({around, clues[static_cast<size_t>(cell)]});
-  }
-  uint32_t everMine = 0, everSafe = 0;
-  const uint32_t all = (1u << covered.size()) - 1;
-  for (uint32_t layout = 0; layout <= all; ++layout) {
-    if (std::popcount(layout) != mineCount) continue;
-    bool fits = true;
-    for (const Check& check : checks) fits = fits && std::popcount(layout & check.around) == check.clue;
-    if (!fits) continue;
-    everMine |= layout;
-    everSafe |= ~layout & all;
-  }
-  Truth truth{std::vector<bool>(static_cast<size_t>(shape.cells()), false),
-              std::vector<bool>(static_cast<size_t>(shape.cells()), false)};
-  for (size_t bit = 0; bit < covered.size(); ++bit) {
-    truth.alwaysMine[static_cast<size_t>(covered[bit])] = !((everSafe >> bit) & 1);
-    truth.neverMine[static_cast<size_t>(covered[bit])] = !((everMine >> bit) & 1);
-  }
-  return truth;
-}
-
-struct SmallBoard {
-  BoardShape shape;
-  int32_t minMines, maxMines;
-};
-
-std::string boardName(const ::testing::TestParamInfo<SmallBoard>& board) {
-  const BoardShape& shape = board.param.shape;
-  return std::to_string(shape.width) + "x" + std::to_string(shape.height) + (shape.wrap ? "wrap" : "");
-}
+static_assert(anyNumberOfMines == NoGuessSolver::anyMineCount);
 
 class SolverAgainstBruteForce : public ::testing::TestWithParam<SmallBoard> {};
 
@@ -113,33 +42,36 @@ TEST_P(SolverAgainstBruteForce, DeducesExactlyTheCellsThatEveryFittingLayoutAgre
       clues[static_cast<size_t>(cell)] = clueOf(field, table, cell);
     }
 
-    const std::vector<Knowledge> deduced = solver.deduce(clues, mines);
-    const Truth truth = bruteForce(shape, table, clues, mines);
-    // A component left unenumerated may leave cells undecided, never wrongly decided.
-    const bool exact = !solver.capped();
-    capped += !exact;
-    for (int32_t cell = 0; cell < shape.cells(); ++cell) {
-      const auto at = static_cast<size_t>(cell);
-      if (clues[at] >= 0) {
-        ASSERT_EQ(deduced[at], Knowledge::safe);
-        continue;
+    // With the mine count, and with the numbers alone as on an infinite board.
+    for (const int32_t mineCount : {mines, NoGuessSolver::anyMineCount}) {
+      const std::vector<Knowledge> deduced = solver.deduce(clues, mineCount);
+      const Truth truth = bruteForce(shape, table, clues, mineCount);
+      // A component left unenumerated may leave cells undecided, never wrongly decided.
+      const bool exact = !solver.capped();
+      capped += !exact;
+      for (int32_t cell = 0; cell < shape.cells(); ++cell) {
+        const auto at = static_cast<size_t>(cell);
+        if (clues[at] >= 0) {
+          ASSERT_EQ(deduced[at], Knowledge::safe);
+          continue;
+        }
+        const Knowledge expected = truth.neverMine[at]    ? Knowledge::safe
+                                   : truth.alwaysMine[at] ? Knowledge::mine
+                                                          : Knowledge::unknown;
+        if (exact || deduced[at] != Knowledge::unknown) {
+          ASSERT_EQ(deduced[at], expected) << "trial " << trial << " cell " << cell;
+        }
+        deducedSafe += expected == Knowledge::safe;
+        deducedMines += expected == Knowledge::mine;
+        undecided += expected == Knowledge::unknown;
       }
-      const Knowledge expected = truth.neverMine[at]    ? Knowledge::safe
-                                 : truth.alwaysMine[at] ? Knowledge::mine
-                                                        : Knowledge::unknown;
-      if (exact || deduced[at] != Knowledge::unknown) {
-        ASSERT_EQ(deduced[at], expected) << "trial " << trial << " cell " << cell;
-      }
-      deducedSafe += expected == Knowledge::safe;
-      deducedMines += expected == Knowledge::mine;
-      undecided += expected == Knowledge::unknown;
     }
   }
   // The positions must exercise every outcome, or the comparison proves little.
   EXPECT_GT(deducedSafe, 100);
   EXPECT_GT(deducedMines, 100);
   EXPECT_GT(undecided, 100);
-  EXPECT_LT(capped, 15);
+  EXPECT_LT(capped, 30);
 }
 
 INSTANTIATE_TEST_SUITE_P(SmallBoards, SolverAgainstBruteForce,

@@ -1,0 +1,35 @@
+#include "game/noguess/shown_board.h"
+
+#include "game/geometry.h"
+#include "game/minesweeperindex.h"
+
+namespace game {
+namespace {
+
+int8_t shownCell(const minesweeperindex& game, int32_t x, int32_t y) {
+  const minesweeper* chunk = game.getgrid(floorDiv(x, game.width), floorDiv(y, game.height));
+  if (!chunk) return shownCovered;
+  const cell& at = chunk->map[floorMod(x, game.width)][floorMod(y, game.height)];
+  if (at.uncovered) return static_cast<int8_t>(at.minearound);
+  return at.marked ? shownFlagged : shownCovered;
+}
+
+}  // namespace
+
+ShownBoard shownCells(const minesweeperindex& game, int32_t left, int32_t top, int32_t width, int32_t height) {
+  ShownBoard shown{{width, height, false}, std::vector<int8_t>(static_cast<size_t>(width * height))};
+  for (int32_t y = 0; y < height; ++y) {
+    for (int32_t x = 0; x < width; ++x) {
+      shown.cells[static_cast<size_t>(shown.shape.index(x, y))] = shownCell(game, left + x, top + y);
+    }
+  }
+  return shown;
+}
+
+ShownBoard shownClassicBoard(const minesweeperindex& game) {
+  ShownBoard shown = shownCells(game, 0, 0, game.totalwidth, game.totalheight);
+  shown.shape.wrap = game.gamemode == modeClassicWrap;
+  return shown;
+}
+
+}  // namespace game
