@@ -28,7 +28,7 @@ std::string colourTilesFile() {
   return (std::filesystem::path(__FILE__).parent_path().parent_path() / "data" / "tiles.bmp").string();
 }
 
-const game::Services services{[] { return uint32_t{1234567}; }, nullptr};
+const game::Services services{[] { return uint32_t{1234567}; }, nullptr, std::nullopt};
 const settings::Options options;
 const render::Pointer pointer;
 

@@ -120,7 +120,7 @@ TEST_F(NoGuessOption, OffTheDesignsPlacementIsKeptForTheSameClock) {
   app->startClassicGame(30, 15, 99, 0);
   const uint32_t created = fake.now;
   clickCentre();
-  auto reference = game::minesweeper::newgameclassic(30, 15, 99, 0, {[created] { return created; }, nullptr});
+  auto reference = game::minesweeper::newgameclassic(30, 15, 99, 0, {[created] { return created; }, nullptr, std::nullopt});
   reference->placeminesclassic(15, 7);
   const game::MineField field = mines();
   for (int32_t y = 0; y < 15; ++y) {
