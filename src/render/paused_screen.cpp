@@ -5,6 +5,8 @@
 namespace render {
 namespace {
 
+constexpr const char* pausedTitle = "PAUSED";
+constexpr const char* pausedHint = "Press P to resume";
 constexpr int lineGap = 28;
 
 void drawCentredLine(gfx::Graphics& g, const std::string& text, int y) {

@@ -5,9 +5,6 @@
 
 namespace render {
 
-inline constexpr const char* pausedTitle = "PAUSED";
-inline constexpr const char* pausedHint = "Press P to resume";
-
 // Covers the whole target; the HUD may be drawn over it afterwards.
 void drawPausedScreen(const DrawContext& dc);
 

@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "app/menus.h"
-#include "render/paused_screen.h"
 #include "shell_fixture.h"
 
 namespace apptest {
