@@ -37,7 +37,8 @@ Rows pageRows(const game::Records& records, const game::BoardKind& kind) {
 
 BestTimesWindow::BestTimesWindow(gui::Gui& gui, gui::GadgetId parent, const game::Records& records)
     : gui_(gui), records_(records) {
-  window_ = gui_.createWindow("Best times", 40, 40, 460, 280, parent, gui::TitleBar | gui::Hidden | gui::Centered);
+  window_ = gui_.createWindow("Best times", 40, 40, 460, 280, parent,
+                              gui::TitleBar | gui::Hidden | gui::Centered | gui::Modal);
   kindList_ = gui_.createList(window_, 8, 8, 180, 210, {});
   rowList_ = gui_.createList(window_, 196, 8, 256, 210, {"", "Result", "Date"});
   close_ = gui_.createButton("Close", 362, 226, 90, 24, window_, gui::ButtonKind::Ok);

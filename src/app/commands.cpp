@@ -9,26 +9,27 @@ void GameApp::handleMenu(int tag) {
   switch (tag) {
     case TagStartNewGame: startInfiniteGame(-1, -1); break;
     case TagContinue: continueLastGame(); break;
+    case TagPause: setPaused(!paused_); break;
     case TagRecentre: centreOnCurrentGame(); break;
     case TagZoomIn: changeZoom(zoom_ + 1); break;
     case TagZoomOut: changeZoom(zoom_ - 1); break;
     case TagActualSize: changeZoom(1); break;
     case TagOptions: optionsDialog_->open(); break;
     case TagBestTimes: bestTimesWindow_->open(); break;
-    case TagInstructions: gui_.notify(helpTexts_.instructionsText); break;
-    case TagControls: gui_.notify(helpTexts_.controlsText); break;
-    case TagAbout: gui_.notify(helpTexts_.aboutText); break;
+    case TagInstructions: tell(helpTexts_.instructionsText); break;
+    case TagControls: tell(helpTexts_.controlsText); break;
+    case TagAbout: tell(helpTexts_.aboutText); break;
     case TagExit: state_.quitRequested = true; break;
     case TagInfiniteBeginner: startInfiniteGame(game::modeInfinite, 10); break;
     case TagInfiniteNormal: startInfiniteGame(game::modeInfinite, 15); break;
-    case TagInfiniteRules: gui_.notify(helpTexts_.infiniteRulesText); break;
+    case TagInfiniteRules: tell(helpTexts_.infiniteRulesText); break;
     case TagClassicBeginner: startClassicGame(9, 9, 10, 0); break;
     case TagClassicIntermediate: startClassicGame(16, 16, 40, 0); break;
     case TagClassicExpert: startClassicGame(30, 15, 99, 0); break;
     case TagClassicWrapAround: startClassicGame(12, 12, 20, 1); break;
     case TagClassicNoGuess: setNoGuessBoards(!state_.noGuessBoards); break;
     case TagClassicCustom: customBoardDialog_->open(); break;
-    case TagClassicRules: gui_.notify(helpTexts_.classicRulesText); break;
+    case TagClassicRules: tell(helpTexts_.classicRulesText); break;
     default: break;
   }
 }
@@ -46,6 +47,7 @@ void GameApp::replaceGame(std::unique_ptr<game::minesweeperindex> next) {
   state_.currentGame = std::move(next);
   state_.currentOrigin = state_.currentGame->origin;
   state_.gameTouched = false;
+  setPaused(false);
 }
 
 // A classic board not yet clicked has nothing to lose, nor has a game the
@@ -144,13 +146,13 @@ void GameApp::tellIfNoGuessBoardNotFound() {
   game::minesweeperindex& game = *state_.currentGame;
   if (!game.noGuessNotFound) return;
   game.noGuessNotFound = false;
-  gui_.notify(noGuessNotFoundText);
+  tell(noGuessNotFoundText);
 }
 
 void GameApp::showGreyModeWarning() {
   options_.reducedColors = 1;
   optionsDialog_->lockReducedColors();
-  gui_.notify(render::greyModeWarningText);
+  tell(render::greyModeWarningText);
 }
 
 }  // namespace app

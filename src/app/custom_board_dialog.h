@@ -1,7 +1,8 @@
 #pragma once
-// The Custom board window: width, height and mines in fields that take only
-// values the game can build, each with its limits beside it. The values
-// chosen last are remembered per user.
+// The Custom board window: width, height and mines, each with its limits
+// beside it, and the density of mines. The mines the player typed stay while
+// the size changes; OK plays at most what the board takes. The values chosen
+// last are remembered per user.
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -26,6 +27,7 @@ class CustomBoardDialog {
   gui::GadgetId heightField() const { return height_; }
   gui::GadgetId minesField() const { return mines_; }
   gui::GadgetId minesLimits() const { return minesLimits_; }
+  gui::GadgetId density() const { return density_; }
   gui::GadgetId okButton() const { return ok_; }
   gui::GadgetId cancelButton() const { return cancel_; }
 
@@ -34,13 +36,14 @@ class CustomBoardDialog {
     gui::GadgetId field, limits;
   };
   Row addRow(const char* caption, int y, int minimum, int maximum, const std::string& limits);
-  // The mines field follows the board size.
-  void limitMines();
+  // The most mines the board of the size fields takes.
+  int mostMines() const;
+  void showLimits();
   void accept();
 
   gui::Gui& gui_;
   Start start_;
-  gui::GadgetId window_ = 0, width_ = 0, height_ = 0, mines_ = 0, minesLimits_ = 0;
+  gui::GadgetId window_ = 0, width_ = 0, height_ = 0, mines_ = 0, minesLimits_ = 0, density_ = 0;
   gui::GadgetId ok_ = 0, cancel_ = 0;
 };
 

@@ -5,9 +5,11 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <string>
 
 #include "app/best_times_window.h"
 #include "app/custom_board_dialog.h"
+#include "app/game_clock.h"
 #include "app/help_texts.h"
 #include "app/input.h"
 #include "app/last_game.h"
@@ -66,6 +68,9 @@ class GameApp {
   // data/tiles.bmp could not be loaded: grey mode for the whole run.
   bool tilesMissing() const { return tilesMissing_; }
   int zoom() const { return zoom_; }
+  // The board is hidden and the game's clock stands until the player resumes.
+  bool paused() const { return paused_; }
+  const GameClock& gameClock() const { return gameClock_; }
   gui::GadgetId mainWindow() const { return mainWindow_; }
   gui::GadgetId boardCanvas() const { return boardCanvas_; }
 
@@ -98,8 +103,15 @@ class GameApp {
   void centreOnCurrentGame();
   std::unique_ptr<game::minesweeperindex> newClassicGame();
   void tellIfNoGuessBoardNotFound();
+  void setPaused(bool on);
+  // The game's clock stands while a window that keeps the player from the board is open.
+  void followModalWindows();
+  // A message box; the game's clock stands while it is open.
+  void tell(const std::string& text);
 
   gui::Gui& gui_;
+  GameClock gameClock_{[this] { return gui_.millisecs(); }};
+  bool paused_ = false;
   settings::Options options_;
   bool tilesMissing_ = false;
   render::View view_;

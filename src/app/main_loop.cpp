@@ -11,7 +11,10 @@ constexpr int paintWidth = 500, paintHeight = 375;
 }  // namespace
 
 void GameApp::drawFrame() {
-  renderer_.drawFrame(*state_.currentGame, view_, input_.pointer, options_, &progress_);
+  if (paused_)
+    renderer_.drawPausedFrame(*state_.currentGame, options_);
+  else
+    renderer_.drawFrame(*state_.currentGame, view_, input_.pointer, options_, &progress_);
   const gfx::Graphics& canvas = renderer_.graphics();
   gui_.present(boardCanvas_, canvas.backBuffer().data(), canvas.width(), canvas.height());
 }
@@ -31,7 +34,8 @@ void GameApp::canvasEventHook(const gui::Event& event) {
 void GameApp::actOnGame(gui::GadgetId focus) {
   if (focus != boardCanvas_ && focus != 0) return;
   game::minesweeperindex& game = *state_.currentGame;
-  if (!game.gameover) {
+  // No move while the clock stands: none could be timed.
+  if (!game.gameover && !gameClock_.held()) {
     const bool clicked = input_.leftReleased || input_.rightPressed || input_.rightReleased || input_.middleReleased;
     state_.gameTouched = state_.gameTouched || clicked;
     applyMouseActions(input_, view_, game, options_.noQuestionMarks == 0);
@@ -85,6 +89,7 @@ bool GameApp::passContinues() {
   if (!paintedByHook && !frameStillCurrent()) drawFrame();
   clearOnePassFlags(input_);
   if (taken) handleEvent(event);
+  followModalWindows();
   if (state_.quitRequested) return false;
 
   pauseAfterPass(taken);
@@ -123,7 +128,9 @@ int GameApp::idleWait(bool tookEvent) const {
   if (pointer.leftDown || pointer.rightDown || pointer.middleDown) return 0;
   if (scrollKeyHeld(input_, options_)) return 0;
   if (gui_.gadgetVisible(pleaseWait_->window())) return 0;
-  return renderer_.lastFrameStillFor(*state_.currentGame, options_);
+  // A timer that stands changes nothing until an event sets it going again.
+  const int still = renderer_.lastFrameStillFor(*state_.currentGame, options_);
+  return still > 0 && gameClock_.held() ? -1 : still;
 }
 
 int GameApp::run() {

@@ -26,23 +26,26 @@ gui::GadgetId buildMenu(gui::Gui& gui, gui::GadgetId mainWindow, const char* tit
 
 Menus buildMenus(gui::Gui& gui, gui::GadgetId mainWindow) {
   Menus menus;
+  // Letters for the keyboard: the designed items keep theirs, the added ones
+  // take letters no other item of their menu uses (T stays free for a theme menu).
   menus.commandsMenu = buildMenu(gui, mainWindow, "&Commands",
                                  {
-                                     {"&Start new game", TagStartNewGame, gui::KeyF2},
-                                     {"Continue last game", TagContinue, gui::KeyF3},
+                                     {"&Start new game", TagStartNewGame, gui::KeyF2, gui::withCtrl('N')},
+                                     {"Continue &last game", TagContinue, gui::KeyF3},
+                                     {"&Pause", TagPause, 'P', gui::KeyPause},
                                      {"", 0},
                                      {"&Re-center", TagRecentre, gui::KeySpace},
-                                     {"Zoom in", TagZoomIn, gui::withCtrl(gui::KeyAdd), gui::withCtrl(gui::KeyEquals)},
-                                     {"Zoom out", TagZoomOut, gui::withCtrl(gui::KeyMinus)},
-                                     {"Actual size", TagActualSize, gui::withCtrl('0')},
+                                     {"Zoom i&n", TagZoomIn, gui::withCtrl(gui::KeyAdd), gui::withCtrl(gui::KeyEquals)},
+                                     {"&Zoom out", TagZoomOut, gui::withCtrl(gui::KeyMinus)},
+                                     {"Act&ual size", TagActualSize, gui::withCtrl('0')},
                                      {"", 0},
                                      {"&Options", TagOptions},
-                                     {"Best times...", TagBestTimes, gui::KeyF4},
+                                     {"&Best times...", TagBestTimes, gui::KeyF4},
                                      {"&Instructions", TagInstructions},
-                                     {"&Controls info", TagControls},
+                                     {"&Controls info", TagControls, gui::KeyF1},
                                      {"&About", TagAbout},
                                      {"", 0},
-                                     {"&Exit", TagExit},
+                                     {"&Exit", TagExit, gui::withCtrl('Q')},
                                  },
                                  menus);
   menus.gameMenu = buildMenu(gui, mainWindow, "&Game",
@@ -60,7 +63,7 @@ Menus buildMenus(gui::Gui& gui, gui::GadgetId mainWindow) {
                                     {"&Classic: Expert", TagClassicExpert},
                                     {"&Classic: Wrap-around", TagClassicWrapAround},
                                     {"&No-guess boards", TagClassicNoGuess},
-                                    {"Custom...", TagClassicCustom},
+                                    {"C&ustom...", TagClassicCustom},
                                     {"", 0},
                                     {"&Game mode rules", TagClassicRules},
                                 },

@@ -14,6 +14,7 @@ enum MenuTag : int {
   TagZoomIn = 12,
   TagZoomOut = 13,
   TagActualSize = 14,
+  TagPause = 16,
   TagOptions = 20,
   TagInstructions = 21,
   TagControls = 22,

@@ -17,10 +17,9 @@ GameApp::~GameApp() {
   dismantleCurrentGame();
 }
 
-// Every game reads the toolkit's clock and reports to the please-wait window.
+// Every game reads the game clock and reports to the please-wait window.
 game::Services GameApp::gameServices() {
-  gui::Gui& toolkit = gui_;
-  return {[&toolkit] { return toolkit.millisecs(); }, &progress_, fixedSeed_};
+  return {[this] { return gameClock_.now(); }, &progress_, fixedSeed_};
 }
 
 void GameApp::createMainWindow() {
@@ -59,10 +58,12 @@ void GameApp::startUp() {
   gui_.events().setHook([this](const gui::Event& event) { canvasEventHook(event); });
   createDialogs();
   helpTexts_ = composeHelpTexts();
+  // A warning below then stands over the board, not over an unpainted canvas.
+  state_.eventHookEnabled = true;
+  drawFrame();
   showContinueAvailable();
   if (tilesMissing_) showGreyModeWarning();
   records_.load();
-  state_.eventHookEnabled = true;
 }
 
 int runGame(gui::Gui& gui) {

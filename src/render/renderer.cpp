@@ -4,6 +4,7 @@
 #include "render/board_geometry.h"
 #include "render/coverage.h"
 #include "render/hud.h"
+#include "render/paused_screen.h"
 
 namespace render {
 
@@ -68,6 +69,16 @@ void Renderer::drawFrame(game::minesweeperindex& game, const View& view, const P
   if (game.origin) render(dc, *game.origin, viewOffset(view.scrollX), viewOffset(view.scrollY));
   if (dc.refreshedPictures > 0 && progress) progress->hide();
   if (game.gameover == 1) tintFinishedGame(dc, game);
+  drawHud(dc, game);
+}
+
+void Renderer::drawPausedFrame(game::minesweeperindex& game, const settings::Options& options) {
+  DrawContext dc = context(options);
+  drawPausedScreen(dc);
+  drawHud(dc, game);
+}
+
+void Renderer::drawHud(DrawContext& dc, game::minesweeperindex& game) {
   hudDrawn_ = HudDrawn{game.scoredisplay, game.millisecs()};
   drawinterface(dc, game);
 }

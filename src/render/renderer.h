@@ -39,6 +39,8 @@ class Renderer {
   // on the way, reporting to `progress` when there is one.
   void drawFrame(game::minesweeperindex& game, const View& view, const Pointer& pointer,
                  const settings::Options& options, game::Progress* progress = nullptr);
+  // The frame of a paused game: no board, only the HUD over the paused screen.
+  void drawPausedFrame(game::minesweeperindex& game, const settings::Options& options);
   // How long the frame drawn last stays right while nobody acts, in
   // milliseconds from now: 0 when the next frame differs anyway, -1 for as
   // long as nothing happens (see hudStillFor).
@@ -58,6 +60,9 @@ class Renderer {
                       game::Progress* progress = nullptr);
 
  private:
+  // Remembers what the HUD shows, for lastFrameStillFor.
+  void drawHud(DrawContext& dc, game::minesweeperindex& game);
+
   gfx::Graphics graphics_;
   Assets assets_;
   BlankPictures blanks_;

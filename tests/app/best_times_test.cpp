@@ -126,6 +126,8 @@ TEST_F(DamagedRecordsTest, AreSetAsideAndToldOnceAndTheTableStartsEmpty) {
   choose(app::TagBestTimes);
   EXPECT_EQ(kinds().rows, (std::vector<std::vector<std::string>>{{"No records yet"}}));
   EXPECT_TRUE(rows().rows.empty());
+  fake.closeWindow(window().window());
+  passes();
 
   choose(app::TagClassicBeginner);
   winClassicGame();

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cctype>
+
 #include "app/menus.h"
 #include "shell_fixture.h"
 
@@ -9,35 +11,60 @@ namespace {
 struct MenuItemCase {
   int tag;
   const char* text;
-  int hotKey;
+  int hotKey, secondHotKey;
 };
 
-TEST_F(ShellTest, TheMenusHoldEveryItemWithItsTagAndHotKey) {
+TEST_F(ShellTest, TheMenusHoldEveryItemWithItsTagAndHotKeys) {
   const MenuItemCase items[] = {
-      {app::TagStartNewGame, "&Start new game", gui::KeyF2},
-      {app::TagContinue, "Continue last game", gui::KeyF3},
-      {app::TagBestTimes, "Best times...", gui::KeyF4},
-      {app::TagRecentre, "&Re-center", gui::KeySpace},
-      {app::TagOptions, "&Options", 0},
-      {app::TagInstructions, "&Instructions", 0},
-      {app::TagControls, "&Controls info", 0},
-      {app::TagAbout, "&About", 0},
-      {app::TagExit, "&Exit", 0},
-      {app::TagInfiniteBeginner, "&Infinite: Beginner", 0},
-      {app::TagInfiniteNormal, "&Infinite: Normal", 0},
-      {app::TagInfiniteRules, "&Game mode rules", 0},
-      {app::TagClassicBeginner, "&Classic: Beginner", 0},
-      {app::TagClassicIntermediate, "&Classic: Intermediate", 0},
-      {app::TagClassicExpert, "&Classic: Expert", 0},
-      {app::TagClassicWrapAround, "&Classic: Wrap-around", 0},
-      {app::TagClassicCustom, "Custom...", 0},
-      {app::TagClassicRules, "&Game mode rules", 0},
+      {app::TagStartNewGame, "&Start new game", gui::KeyF2, gui::withCtrl('N')},
+      {app::TagContinue, "Continue &last game", gui::KeyF3, 0},
+      {app::TagPause, "&Pause", 'P', gui::KeyPause},
+      {app::TagBestTimes, "&Best times...", gui::KeyF4, 0},
+      {app::TagRecentre, "&Re-center", gui::KeySpace, 0},
+      {app::TagOptions, "&Options", 0, 0},
+      {app::TagInstructions, "&Instructions", 0, 0},
+      {app::TagControls, "&Controls info", gui::KeyF1, 0},
+      {app::TagAbout, "&About", 0, 0},
+      {app::TagExit, "&Exit", gui::withCtrl('Q'), 0},
+      {app::TagInfiniteBeginner, "&Infinite: Beginner", 0, 0},
+      {app::TagInfiniteNormal, "&Infinite: Normal", 0, 0},
+      {app::TagInfiniteRules, "&Game mode rules", 0, 0},
+      {app::TagClassicBeginner, "&Classic: Beginner", 0, 0},
+      {app::TagClassicIntermediate, "&Classic: Intermediate", 0, 0},
+      {app::TagClassicExpert, "&Classic: Expert", 0, 0},
+      {app::TagClassicWrapAround, "&Classic: Wrap-around", 0, 0},
+      {app::TagClassicNoGuess, "&No-guess boards", 0, 0},
+      {app::TagClassicCustom, "C&ustom...", 0, 0},
+      {app::TagClassicRules, "&Game mode rules", 0, 0},
   };
   for (const MenuItemCase& item : items) {
     const gui::GadgetId id = fake.menuItem(item.tag);
     ASSERT_NE(id, 0) << item.text;
     EXPECT_EQ(fake.gadget(id).text, item.text);
     EXPECT_EQ(fake.gadget(id).hotKey, item.hotKey) << item.text;
+    EXPECT_EQ(fake.gadget(id).secondHotKey, item.secondHotKey) << item.text;
+  }
+}
+
+// The letter after "&", lower case; 0 without one.
+char mnemonic(const std::string& text) {
+  const std::size_t at = text.find('&');
+  return at + 1 < text.size() ? static_cast<char>(std::tolower(static_cast<unsigned char>(text[at + 1]))) : 0;
+}
+
+// The designed items share letters among themselves ("&Infinite: ...",
+// "&Classic: ..."); every item added beside them has a letter of its own.
+TEST_F(ShellTest, EveryAddedMenuItemHasALetterNoOtherItemOfItsMenuUses) {
+  const int added[] = {app::TagContinue,   app::TagPause,      app::TagZoomIn,         app::TagZoomOut,
+                       app::TagActualSize, app::TagBestTimes,  app::TagClassicNoGuess, app::TagClassicCustom};
+  for (const int tag : added) {
+    const fake::Gadget& item = fake.gadget(fake.menuItem(tag));
+    const char letter = mnemonic(item.text);
+    ASSERT_NE(letter, 0) << item.text;
+    for (const gui::GadgetId other : fake.children(item.parent)) {
+      if (fake.gadget(other).tag == tag) continue;
+      EXPECT_NE(mnemonic(fake.gadget(other).text), letter) << item.text << " and " << fake.gadget(other).text;
+    }
   }
 }
 

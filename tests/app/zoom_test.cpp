@@ -29,9 +29,9 @@ TEST_F(ShellTest, TheZoomItemsFollowReCentreWithTheirCtrlKeys) {
     int hotKey, secondHotKey;
   };
   const Expected expected[] = {
-      {app::TagZoomIn, "Zoom in", gui::withCtrl(gui::KeyAdd), gui::withCtrl(gui::KeyEquals)},
-      {app::TagZoomOut, "Zoom out", gui::withCtrl(gui::KeyMinus), 0},
-      {app::TagActualSize, "Actual size", gui::withCtrl('0'), 0},
+      {app::TagZoomIn, "Zoom i&n", gui::withCtrl(gui::KeyAdd), gui::withCtrl(gui::KeyEquals)},
+      {app::TagZoomOut, "&Zoom out", gui::withCtrl(gui::KeyMinus), 0},
+      {app::TagActualSize, "Act&ual size", gui::withCtrl('0'), 0},
   };
   for (std::size_t i = 0; i < 3; ++i) {
     const fake::Gadget& item = fake.gadget(items[recentre + 1 + i]);

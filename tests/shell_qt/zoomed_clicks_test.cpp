@@ -1,5 +1,6 @@
 // The whole shell on the Qt binding: at every zoom, on a plain and on a
-// doubled desktop, a click reaches the cell under the pointer.
+// doubled desktop, a click reaches the cell under the pointer and a window
+// opens over the middle of the game.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -134,6 +135,23 @@ TEST_P(ZoomedClicks, ARightClickMarksTheCellUnderTheFirstAndTheLastDevicePixel) 
   click(Qt::RightButton, cellCorner(5, 7, true));
   EXPECT_EQ(cell(5, 7).marked, 1);
   EXPECT_EQ(cell(6, 7).marked + cell(5, 8).marked, 0);
+}
+
+// F4 opens the window over the game; Escape there closes it and leaves the game running.
+TEST_P(ZoomedClicks, BestTimesOpensOverTheGameAndEscapeClosesIt) {
+  QTest::keyClick(canvas(), Qt::Key_F4);
+  settle();
+  QWidget* best = toolkit.widget(app->bestTimesWindow().window());
+  ASSERT_TRUE(best->isVisible());
+  const QPoint offCentre = best->frameGeometry().center() - canvas()->window()->frameGeometry().center();
+  EXPECT_LE(offCentre.manhattanLength(), 2) << offCentre.x() << ", " << offCentre.y();
+  EXPECT_TRUE(app->gameClock().held());
+
+  QWidget* focus = best->focusWidget() ? best->focusWidget() : best;
+  QTest::keyClick(focus, Qt::Key_Escape);
+  settle();
+  EXPECT_FALSE(best->isVisible());
+  EXPECT_FALSE(app->gameClock().held());
 }
 
 INSTANTIATE_TEST_SUITE_P(Desktop, ZoomedClicks,

@@ -17,16 +17,30 @@ gui::GadgetId FakeGui::add(Gadget gadget) {
   return static_cast<gui::GadgetId>(gadgets_.size());
 }
 
+void FakeGui::centreOverParent(Gadget& window) const {
+  if (!(window.flags & gui::Centered) || !window.parent) return;
+  const Gadget& owner = at(window.parent);
+  window.x = owner.x + (owner.w - window.w) / 2;
+  window.y = owner.y + (owner.h - window.h) / 2;
+}
+
 gui::GadgetId FakeGui::createWindow(const std::string& title, int x, int y, int w, int h, gui::GadgetId parent,
                                     int flags) {
   Gadget window{.text = title, .x = x, .y = y, .w = w, .h = h, .parent = parent, .flags = flags,
                 .visible = (flags & gui::Hidden) == 0};
-  if ((flags & gui::Centered) && parent) {
-    const Gadget& owner = at(parent);
-    window.x = owner.x + (owner.w - w) / 2;
-    window.y = owner.y + (owner.h - h) / 2;
-  }
+  centreOverParent(window);
   return add(window);
+}
+
+void FakeGui::showGadget(gui::GadgetId gadget, bool visible) {
+  Gadget& target = at(gadget);
+  if (target.kind == GadgetKind::Window && visible && !target.visible) centreOverParent(target);
+  target.visible = visible;
+}
+
+void FakeGui::notify(const std::string& text) {
+  notices.push_back(text);
+  if (duringNotice) duringNotice();
 }
 
 gui::GadgetId FakeGui::createCanvas(gui::GadgetId window, int x, int y, int w, int h) {

@@ -3,6 +3,7 @@
 // their text, state and geometry, the clock moves only when told (or by
 // delay), and message boxes and presented frames are recorded.
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -72,7 +73,8 @@ class FakeGui : public gui::Gui {
   int buttonState(gui::GadgetId button) const override { return at(button).state; }
   void enableGadget(gui::GadgetId gadget, bool enabled) override { at(gadget).enabled = enabled; }
   bool gadgetEnabled(gui::GadgetId gadget) const override { return at(gadget).enabled; }
-  void showGadget(gui::GadgetId gadget, bool visible) override { at(gadget).visible = visible; }
+  // A centred window is centred again over its parent as it opens.
+  void showGadget(gui::GadgetId gadget, bool visible) override;
   bool gadgetVisible(gui::GadgetId gadget) const override { return at(gadget).visible; }
   void activateGadget(gui::GadgetId gadget) override { focus_ = gadget; }
   gui::GadgetId activeGadget() const override { return focus_; }
@@ -83,7 +85,7 @@ class FakeGui : public gui::Gui {
   int largestCanvasScale(gui::GadgetId) const override { return screenScaleLimit; }
   void setProgress(gui::GadgetId bar, double fraction) override { at(bar).progress = fraction; }
   void redrawGadget(gui::GadgetId gadget) override { ++at(gadget).redraws; }
-  void notify(const std::string& text) override { notices.push_back(text); }
+  void notify(const std::string& text) override;
   void present(gui::GadgetId canvas, const uint32_t* pixels, int w, int h) override;
   uint32_t millisecs() override { return now += tickPerRead; }
   void delay(int ms) override { now += static_cast<uint32_t>(ms); }
@@ -116,12 +118,15 @@ class FakeGui : public gui::Gui {
   std::vector<int> waits;              // the timeout of each wait for events
   int screenScaleLimit = 4;
   std::vector<std::string> notices;
+  // Runs while a message box is open, as the player reading it (the clock may move).
+  std::function<void()> duringNotice;
   std::map<std::string, int> settings;
 
  private:
   Gadget& at(gui::GadgetId id);
   const Gadget& at(gui::GadgetId id) const;
   gui::GadgetId add(Gadget gadget);
+  void centreOverParent(Gadget& window) const;
 
   gui::EventQueue queue_;
   std::vector<Gadget> gadgets_;  // id - 1

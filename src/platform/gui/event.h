@@ -27,12 +27,14 @@ enum EventId : int {
 
 // The up and down arrows are named apart from the KeyUp and KeyDown events.
 enum Key : int {
+  KeyPause = 19,
   KeySpace = 32,
   KeyEscape = 27,
   KeyLeft = 37,
   KeyArrowUp = 38,
   KeyRight = 39,
   KeyArrowDown = 40,
+  KeyF1 = 112,
   KeyF2 = 113,
   KeyF3 = 114,
   KeyF4 = 115,

@@ -16,6 +16,7 @@ enum WindowFlag : int {
   StatusBar = 8,
   Hidden = 128,
   Centered = 256,
+  Modal = 512,  // while shown, the window it belongs to takes no input
 };
 
 // Added to a menu hot key's code when Ctrl is part of it.
@@ -37,7 +38,8 @@ class Gui {
   virtual void waitForEvents(int timeoutMs) = 0;
 
   // Windows are placed by their outer frame; a centred window ignores x, y and
-  // is centred once over its parent's frame as it is at creation.
+  // is centred over its parent's frame as it is at creation, and again each
+  // time it is shown, so it opens over the game whatever the zoom.
   virtual GadgetId createWindow(const std::string& title, int x, int y, int w, int h, GadgetId parent,
                                 int flags) = 0;
   virtual GadgetId createCanvas(GadgetId window, int x, int y, int w, int h) = 0;

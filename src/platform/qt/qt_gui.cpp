@@ -216,6 +216,15 @@ void QtGui::placeWindow(WindowWidget& created, int x, int y, int w, int h, Windo
   created.move(x, y);
 }
 
+// The parent may have grown or moved since the window was made (a zoom, the
+// player), so a centred window is centred again as it opens.
+void QtGui::centreOverParent(WindowWidget& shown) const {
+  shown.layout()->activate();
+  const QSize outer = shown.size().grownBy(knownFrame());
+  const QRect over = centringArea(static_cast<WindowWidget*>(shown.parentWidget()));
+  shown.move(over.x() + (over.width() - outer.width()) / 2, over.y() + (over.height() - outer.height()) / 2);
+}
+
 GadgetId QtGui::createCanvas(GadgetId windowId, int x, int y, int w, int h) {
   WindowWidget* owner = window(windowId);
   if (!owner || w <= 0 || h <= 0) {
@@ -549,6 +558,9 @@ void QtGui::showGadget(GadgetId gadget, bool visible) {
   }
   if (found->kind == Kind::Window && found->widget) {
     if (visible) {
+      if (auto* shown = static_cast<WindowWidget*>(found->widget.data()); shown->centred() && shown->isHidden()) {
+        centreOverParent(*shown);
+      }
       found->widget->show();
       found->widget->raise();
       found->widget->activateWindow();

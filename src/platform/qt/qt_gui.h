@@ -103,6 +103,7 @@ class QtGui : public Gui {
   void post(const Event& event);
   QMargins knownFrame() const;
   void placeWindow(WindowWidget& window, int x, int y, int w, int h, WindowWidget* parent, int flags);
+  void centreOverParent(WindowWidget& window) const;
   void paceFrames(const QWidget& canvas);
   static void keepOnScreen(QWidget& window);
   void watchApplicationState();

@@ -29,7 +29,13 @@ Qt::WindowFlags windowHints(int flags) {
 }  // namespace
 
 WindowWidget::WindowWidget(QWidget* parent, int flags, std::function<void()> onClose)
-    : QWidget(parent, windowHints(flags)), onClose_(std::move(onClose)), fixedSize_(!(flags & Resizable)) {
+    : QWidget(parent, windowHints(flags)),
+      onClose_(std::move(onClose)),
+      fixedSize_(!(flags & Resizable)),
+      centred_((flags & Centered) != 0) {
+  if (flags & Modal) {
+    setWindowModality(Qt::WindowModal);
+  }
   layout_ = new QVBoxLayout(this);
   layout_->setContentsMargins(0, 0, 0, 0);
   layout_->setSpacing(0);
@@ -83,8 +89,12 @@ void WindowWidget::keyPressEvent(QKeyEvent* event) {
   const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
   if (enter && defaultButton_ && defaultButton_->isEnabled()) {
     defaultButton_->click();
-  } else if (event->key() == Qt::Key_Escape && cancelButton_ && cancelButton_->isEnabled()) {
-    cancelButton_->click();
+  } else if (event->key() == Qt::Key_Escape && cancelButton_) {
+    if (cancelButton_->isEnabled()) {
+      cancelButton_->click();
+    }
+  } else if (event->key() == Qt::Key_Escape) {
+    onClose_();
   } else {
     QWidget::keyPressEvent(event);
   }

@@ -24,11 +24,13 @@ class WindowWidget : public QWidget {
   QLabel* statusLabel() const { return status_; }  // null without the StatusBar flag
   QButtonGroup* radioGroup();                      // made on first use
   bool fixedSize() const { return fixedSize_; }
+  bool centred() const { return centred_; }
 
   // Sizes the client area; with a fixed size the outer size follows it.
   void setClientSize(int w, int h);
   // Enter clicks the default button and Escape the cancel button, as in a
-  // dialog; a canvas instead receives every key that reaches the window.
+  // dialog (without one, Escape asks to close the window); a canvas instead
+  // receives every key that reaches the window.
   QPushButton* defaultButton() const { return defaultButton_; }
   QPushButton* cancelButton() const { return cancelButton_; }
   void setDefaultButton(QPushButton* button) { defaultButton_ = button; }
@@ -51,6 +53,7 @@ class WindowWidget : public QWidget {
   QPushButton* cancelButton_ = nullptr;
   CanvasWidget* canvas_ = nullptr;
   bool fixedSize_ = true;
+  bool centred_ = false;
 };
 
 }  // namespace gui

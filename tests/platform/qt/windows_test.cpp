@@ -3,6 +3,7 @@
 #include <QProgressBar>
 #include <QTimer>
 #include <QWindow>
+#include <cstdlib>
 
 #include "qt_fixture.h"
 
@@ -28,6 +29,53 @@ TEST_F(Windows, CentredWindowSitsOverItsParentsFrameWithTruncatedHalves) {
     EXPECT_EQ(gui_->widget(child)->frameGeometry().topLeft(), c.expected) << c.w << "x" << c.h;
     EXPECT_EQ(gui_->widget(child)->frameGeometry().size(), QSize(c.w, c.h));
   }
+}
+
+// The main window grows with its zoom after the other windows were made;
+// each must still open over the middle of the game.
+TEST_F(Windows, CentredWindowOpensOverItsParentAsItIsWhenShown) {
+  makeMainWindow();
+  const GadgetId child = gui_->createWindow("Best times", 40, 40, 460, 280, main_, TitleBar | Hidden | Centered);
+  QWidget* parent = gui_->widget(main_);
+  QWidget* window = gui_->widget(child);
+  for (const int scale : {2, 1, 3}) {
+    gui_->setCanvasScale(canvas_, scale);
+    parent->move(scale * 10, scale * 20);
+    gui_->showGadget(child, true);
+    const QRect over = parent->frameGeometry();
+    const QRect frame = window->frameGeometry();
+    EXPECT_LE(std::abs(frame.center().x() - over.center().x()), 1) << "at " << scale << "x";
+    EXPECT_LE(std::abs(frame.center().y() - over.center().y()), 1) << "at " << scale << "x";
+    const QPoint placed = frame.topLeft();
+    parent->move(scale * 10 + 5, scale * 20 + 5);
+    gui_->showGadget(child, true);
+    EXPECT_EQ(window->frameGeometry().topLeft(), placed) << "an open window stays where it is";
+    gui_->showGadget(child, false);
+  }
+}
+
+TEST_F(Windows, ModalWindowKeepsInputFromTheWindowItBelongsTo) {
+  makeMainWindow();
+  const GadgetId modal = gui_->createWindow("Custom board", 0, 0, 260, 182, main_, TitleBar | Hidden | Centered | Modal);
+  const GadgetId modeless = gui_->createWindow("Options", 0, 0, 300, 200, main_, TitleBar | Hidden | Centered);
+  EXPECT_EQ(gui_->widget(modal)->windowModality(), Qt::WindowModal);
+  EXPECT_EQ(gui_->widget(modeless)->windowModality(), Qt::NonModal);
+  gui_->showGadget(modal, true);
+  EXPECT_EQ(QApplication::activeModalWidget(), gui_->widget(modal));
+  gui_->showGadget(modal, false);
+}
+
+// Escape in a window without a cancel button asks to close it, as its close box does.
+TEST_F(Windows, EscapeAsksToCloseAWindowWithoutACancelButton) {
+  makeMainWindow();
+  const GadgetId window = gui_->createWindow("Best times", 40, 40, 460, 280, main_, TitleBar | Hidden | Centered);
+  const GadgetId list = gui_->createList(window, 8, 8, 180, 210, {});
+  gui_->createButton("Close", 362, 226, 90, 24, window, ButtonKind::Ok);
+  gui_->showGadget(window, true);
+  gui_->activateGadget(list);
+  QTest::keyClick(gui_->widget(list), Qt::Key_Escape);
+  EXPECT_EQ(take(WindowClose), (std::vector<Event>{{WindowClose, window, 0, 0, 0, 0}}));
+  EXPECT_TRUE(take(KeyDown).empty()) << "the game's own Escape, which ends it, is not pressed";
 }
 
 TEST_F(Windows, UncentredWindowIsPlacedByItsFrame) {
