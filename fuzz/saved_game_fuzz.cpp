@@ -27,7 +27,7 @@ std::vector<uint8_t> resealed(std::span<const uint8_t> input) {
 }
 
 // A clock that stands still, so that the time played saves back unchanged.
-const game::Services services{[] { return 5000u; }, nullptr};
+const game::Services services{[] { return 5000u; }, nullptr, std::nullopt};
 
 void loadAndCompare(std::span<const uint8_t> bytes) {
   const game::SavedGameLoad loaded = game::loadGame(bytes, services);
