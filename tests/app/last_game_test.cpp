@@ -198,9 +198,9 @@ TEST_F(DamagedLastGameTest, IsSetAsideAndToldOnceAndThePlayGoesOn) {
   EXPECT_EQ(&app->currentGame(), before);
   ASSERT_EQ(fake.notices.size(), 1u);
   EXPECT_NE(fake.notices[0].find(keptPath().string()), std::string::npos) << fake.notices[0];
-  EXPECT_NE(fake.notices[0].find("last-game.damaged"), std::string::npos) << fake.notices[0];
+  EXPECT_NE(fake.notices[0].find("last-game.damaged.1"), std::string::npos) << fake.notices[0];
   EXPECT_FALSE(fs::exists(keptPath()));
-  EXPECT_TRUE(fs::exists(keptPath().string() + ".damaged"));
+  EXPECT_TRUE(fs::exists(keptPath().string() + ".damaged.1"));
   EXPECT_FALSE(continueEnabled());
   choose(app::TagContinue);
   EXPECT_EQ(fake.notices.size(), 1u);
@@ -213,7 +213,7 @@ TEST_F(LastGameTest, AFolderInPlaceOfTheFileIsSetAsideToo) {
   fake.events().clear();
   choose(app::TagContinue);
   EXPECT_EQ(fake.notices.size(), 1u);
-  EXPECT_TRUE(fs::is_directory(keptPath().string() + ".damaged"));
+  EXPECT_TRUE(fs::is_directory(keptPath().string() + ".damaged.1"));
 }
 
 }  // namespace
