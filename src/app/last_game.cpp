@@ -16,6 +16,8 @@ game::SavedGameLoad LastGame::takeOut(const game::Services& services) {
   file_.update(
       [&](const storage::Contents& found) {
         if (!found.present) return storage::Change::keep();
+        // An empty file holds no game to lose: nothing to continue, nothing to tell.
+        if (found.bytes.empty()) return storage::Change::remove();
         loaded = game::loadGame(found.bytes, services);
         if (loaded.game) return storage::Change::remove();
         storage::Change damaged;

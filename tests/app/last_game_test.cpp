@@ -207,6 +207,17 @@ TEST_F(DamagedLastGameTest, IsSetAsideAndToldOnceAndThePlayGoesOn) {
   passes(3);
 }
 
+TEST_F(LastGameTest, AnEmptyFileIsNothingToContinue) {
+  fs::create_directories(directory.gameData());
+  std::ofstream(keptPath()).close();
+  const game::minesweeperindex* before = &app->currentGame();
+  choose(app::TagContinue);
+  EXPECT_EQ(&app->currentGame(), before);
+  EXPECT_TRUE(fake.notices.empty());
+  EXPECT_FALSE(fs::exists(keptPath()));
+  EXPECT_FALSE(continueEnabled());
+}
+
 TEST_F(LastGameTest, AFolderInPlaceOfTheFileIsSetAsideToo) {
   fs::create_directories(keptPath());
   app->startInfiniteGame(-1, -1);
