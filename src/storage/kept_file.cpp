@@ -76,6 +76,8 @@ Outcome KeptFile::prepare(bool makeFolder, bool& folderMissing) const {
   } else if (check.state == FolderCheck::State::Missing) {
     folderMissing = !makeFolder;
     if (makeFolder) outcome.status = makeDirectories(folder_);
+    outcome.folderWrong = !outcome.status.ok();
+    if (outcome.folderWrong) outcome.culprit = folder_;
   }
   return outcome;
 }

@@ -172,6 +172,19 @@ TEST(KeptFileFolder, AMissingFolderIsMadeOnlyForAWrite) {
   EXPECT_EQ(textOf(testsupport::readBytes(folder / "data/game/records")), "x");
 }
 
+TEST(KeptFileFolder, AFolderThatCannotBeMadeIsNamed) {
+  testsupport::ScratchFolder folder;
+  fs::create_directory(folder.path() / "shut");
+  fs::permissions(folder.path() / "shut", fs::perms::owner_read | fs::perms::owner_exec | fs::perms::others_read |
+                                              fs::perms::others_exec);
+  const std::string game = folder / "shut/game";
+  EXPECT_TRUE(testsupport::asUnprivilegedPlayer([&] {
+    KeptFile file(game, "records", 64);
+    const Outcome outcome = file.replace(bytesOf("x"));
+    return outcome.folderWrong && outcome.culprit == game && outcome.status.error == EACCES;
+  }));
+}
+
 // When the folder is what is wrong, the player is told about the folder: no
 // file is read, set aside or written.
 TEST(KeptFileFolder, AWrongFolderIsNamedAndNothingIsTouched) {
