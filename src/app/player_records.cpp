@@ -44,27 +44,29 @@ std::optional<std::size_t> PlayerRecords::addWin(const game::minesweeperindex& g
 void PlayerRecords::addInfinite(const game::minesweeperindex& game) {
   change(
       [&] {
-        const game::InfiniteEntry entry = records_.addInfinite(boardKindOf(game), game.score, game.uncoveredlevel, today());
+        const game::InfiniteEntry entry =
+            records_.addInfinite(boardKindOf(game), game.score, game.uncoveredlevel, today());
         return entry.bestScore || entry.highestLevel;
       },
       true);
 }
 
 void PlayerRecords::change(const std::function<bool()>& add, bool makeFolder) {
-  bool added = false;
+  bool ranUnderLock = false;
   file_.update(
       [&](const storage::Contents& found) {
-        added = true;
+        ranUnderLock = true;
         return takeIn(found, add);
       },
       makeFolder);
-  if (!added) add();
+  if (!ranUnderLock) add();
 }
 
 storage::Change PlayerRecords::takeIn(const storage::Contents& found, const std::function<bool()>& add) {
   game::RecordsLoad loaded;
   if (found.present) {
-    loaded = game::parseRecords(std::string_view(reinterpret_cast<const char*>(found.bytes.data()), found.bytes.size()));
+    const auto* text = reinterpret_cast<const char*>(found.bytes.data());
+    loaded = game::parseRecords(std::string_view(text, found.bytes.size()));
   }
   records_.merge(loaded.records);
   if (!add() && !loaded.damaged()) return storage::Change::keep();
