@@ -1,42 +1,46 @@
 #pragma once
 // A file the player keeps in the game's data folder (best times, the last
-// game): read without blocking, written through a temporary file and a
-// rename, and set aside as "<name>.damaged" when it cannot be used, with the
-// player told once, in a message box that names the file.
+// game), kept through storage::KeptFile: changed under a lock, written
+// through a temporary file and a rename, set aside as "<name>.damaged.N" when
+// it cannot be used. This side tells the player, once for each kind of
+// trouble, in a message box that names the file, or the folder when the
+// folder is what is wrong.
 #include <cstddef>
 #include <cstdint>
-#include <optional>
+#include <functional>
 #include <span>
 #include <string>
-#include <vector>
 
 #include "platform/gui/gui.h"
+#include "storage/kept_file.h"
 
 namespace app {
 
 class KeptFile {
  public:
-  // `name` inside $XDG_DATA_HOME/minesweeper-orlendis; a larger file is damaged.
-  KeptFile(gui::Gui& gui, const std::string& name, std::size_t largest);
+  // `name` inside $XDG_DATA_HOME/minesweeper-orlendis; a larger file is
+  // damaged. `afterDamage` ends the message about a damaged file: what the
+  // game does without it.
+  KeptFile(gui::Gui& gui, const std::string& name, std::size_t largest, std::string afterDamage);
 
-  const std::string& path() const { return path_; }
-  bool exists() const;
-  // The whole file, or none when it is missing or unreadable; an unreadable
-  // one has been set aside.
-  std::optional<std::vector<uint8_t>> read();
-  // Contents that do not make sense: the file is set aside.
-  void setAside(const std::string& reason);
-  // Replaces the file; a failure is told to the player once.
-  bool write(std::span<const uint8_t> bytes);
-  void remove();
+  const std::string& path() const { return file_.path(); }
+  bool exists() const { return file_.exists(); }
+  // A read-merge-write under the lock (see storage::KeptFile::update);
+  // false when it did not go through, which the player has been told.
+  using ChangeFunction = std::function<storage::Change(const storage::Contents&)>;
+  bool update(const ChangeFunction& change, bool makeFolder);
+  // Replaces the file under the lock, without reading it.
+  bool replace(std::span<const uint8_t> bytes);
 
  private:
+  bool tell(const storage::Outcome& outcome);
+  void tellDamage(const storage::Outcome& outcome);
+
   gui::Gui& gui_;
-  std::string path_;
-  std::size_t largest_;
+  storage::KeptFile file_;
+  std::string afterDamage_;
   bool toldDamaged_ = false;
   bool toldUnwritable_ = false;
-  bool stuck_ = false;  // damaged and could not be moved: never written over
 };
 
 }  // namespace app

@@ -2,9 +2,9 @@
 
 #include <chrono>
 #include <ctime>
-#include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace app {
 
@@ -22,35 +22,60 @@ game::Date today() {
   return {local.tm_year + 1900, local.tm_mon + 1, local.tm_mday};
 }
 
-PlayerRecords::PlayerRecords(gui::Gui& gui) : file_(gui, "records", game::largestRecordsText) {}
+PlayerRecords::PlayerRecords(gui::Gui& gui)
+    : file_(gui, "records", game::largestRecordsText, "Every record that could be read in it is kept.") {}
 
 void PlayerRecords::load() {
   records_ = {};
-  const auto bytes = file_.read();
-  if (!bytes) return;
-  game::RecordsLoad loaded =
-      game::parseRecords(std::string_view(reinterpret_cast<const char*>(bytes->data()), bytes->size()));
-  if (loaded.records) {
-    records_ = std::move(*loaded.records);
-  } else {
-    file_.setAside(loaded.error);
-  }
+  change([] { return false; }, false);
 }
 
 std::optional<std::size_t> PlayerRecords::addWin(const game::minesweeperindex& game) {
-  const std::optional<std::size_t> row = records_.addWin(boardKindOf(game), game.endtime - game.starttime, today());
-  if (row) save();
+  std::optional<std::size_t> row;
+  change(
+      [&] {
+        row = records_.addWin(boardKindOf(game), game.endtime - game.starttime, today());
+        return row.has_value();
+      },
+      true);
   return row;
 }
 
 void PlayerRecords::addInfinite(const game::minesweeperindex& game) {
-  const game::InfiniteEntry entry = records_.addInfinite(boardKindOf(game), game.score, game.uncoveredlevel, today());
-  if (entry.bestScore || entry.highestLevel) save();
+  change(
+      [&] {
+        const game::InfiniteEntry entry =
+            records_.addInfinite(boardKindOf(game), game.score, game.uncoveredlevel, today());
+        return entry.bestScore || entry.highestLevel;
+      },
+      true);
 }
 
-void PlayerRecords::save() {
+void PlayerRecords::change(const std::function<bool()>& add, bool makeFolder) {
+  bool ranUnderLock = false;
+  file_.update(
+      [&](const storage::Contents& found) {
+        ranUnderLock = true;
+        return takeIn(found, add);
+      },
+      makeFolder);
+  if (!ranUnderLock) add();
+}
+
+storage::Change PlayerRecords::takeIn(const storage::Contents& found, const std::function<bool()>& add) {
+  game::RecordsLoad loaded;
+  if (found.present) {
+    const auto* text = reinterpret_cast<const char*>(found.bytes.data());
+    loaded = game::parseRecords(std::string_view(text, found.bytes.size()));
+  }
+  records_.merge(loaded.records);
+  if (!add() && !loaded.damaged()) return storage::Change::keep();
+  records_.dropBeyondLimits();
   const std::string text = game::recordsText(records_);
-  file_.write(std::span(reinterpret_cast<const uint8_t*>(text.data()), text.size()));
+  storage::Change written = storage::Change::replace(std::vector<uint8_t>(text.begin(), text.end()));
+  written.setAside = loaded.damaged();
+  written.damage = loaded.error;
+  return written;
 }
 
 }  // namespace app

@@ -1,8 +1,11 @@
 #pragma once
 // The player's best times and infinite bests, kept in
-// $XDG_DATA_HOME/minesweeper-orlendis/records and saved after every change.
+// $XDG_DATA_HOME/minesweeper-orlendis/records. Every change is a
+// read-merge-write under the file's lock: what other running copies of the
+// game recorded meanwhile is merged in, never written over.
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <optional>
 
 #include "app/kept_file.h"
@@ -21,7 +24,8 @@ class PlayerRecords {
  public:
   explicit PlayerRecords(gui::Gui& gui);
 
-  // Reads the file; a damaged one is set aside and the table starts empty.
+  // Reads the file; a damaged one is set aside and its sound lines are
+  // written back, so the table starts with every record that could be read.
   void load();
   // A won classic game: its row in its kind's table, or none.
   std::optional<std::size_t> addWin(const game::minesweeperindex& game);
@@ -31,7 +35,11 @@ class PlayerRecords {
   const game::Records& records() const { return records_; }
 
  private:
-  void save();
+  // Under the lock: takes in the file, lets `add` change the table and
+  // writes it back when `add` changed something or the file was damaged.
+  // When the file cannot be used at all, `add` still changes the table.
+  void change(const std::function<bool()>& add, bool makeFolder);
+  storage::Change takeIn(const storage::Contents& found, const std::function<bool()>& add);
 
   KeptFile file_;
   game::Records records_;

@@ -112,6 +112,12 @@ std::optional<Date> parseDate(std::string_view text) {
   return date;
 }
 
+// The header and the comment that open every records file.
+std::string fileStart() {
+  return std::string(recordsHeader) + " " + std::to_string(recordsVersion) + "\n" +
+         "# Best times in milliseconds; infinite games: best score and highest LEVEL.\n";
+}
+
 std::vector<std::string_view> wordsOf(std::string_view line) {
   std::vector<std::string_view> words;
   size_t at = 0;
@@ -259,98 +265,170 @@ InfiniteBests Records::infinite(const BoardKind& kind) const {
   return found == infinite_.end() ? InfiniteBests{} : found->second;
 }
 
-std::string recordsText(const Records& records) {
-  std::string text = std::string(recordsHeader) + " " + std::to_string(recordsVersion) + "\n";
-  text += "# Best times in milliseconds; infinite games: best score and highest LEVEL.\n";
-  for (const BoardKind& kind : records.kinds()) {
-    const std::string key = kindKey(kind);
-    for (const BestTime& row : records.times(kind)) {
-      text += "time " + key + " " + std::to_string(row.milliseconds) + " " + dateText(row.date) + "\n";
+void Records::merge(const Records& other) {
+  for (const auto& [kind, theirs] : other.times_) {
+    std::vector<BestTime>& table = times_[kind];
+    for (const BestTime& row : theirs) {
+      if (std::count(table.begin(), table.end(), row) < std::count(theirs.begin(), theirs.end(), row)) {
+        table.push_back(row);
+      }
     }
-    const InfiniteBests bests = records.infinite(kind);
-    if (bests.score) text += "score " + key + " " + std::to_string(*bests.score) + " " + dateText(bests.scoreDate) + "\n";
-    if (bests.level) text += "level " + key + " " + std::to_string(*bests.level) + " " + dateText(bests.levelDate) + "\n";
+    std::stable_sort(table.begin(), table.end(),
+                     [](const BestTime& a, const BestTime& b) { return a.milliseconds < b.milliseconds; });
+    if (table.size() > keptTimes) table.resize(keptTimes);
   }
+  for (const auto& [kind, theirs] : other.infinite_) {
+    InfiniteBests& bests = infinite_[kind];
+    if (theirs.score && (!bests.score || *theirs.score > *bests.score)) {
+      bests.score = theirs.score;
+      bests.scoreDate = theirs.scoreDate;
+    }
+    if (theirs.level && (!bests.level || *theirs.level > *bests.level)) {
+      bests.level = theirs.level;
+      bests.levelDate = theirs.levelDate;
+    }
+  }
+}
+
+std::string Records::kindText(const BoardKind& kind) const {
+  const std::string key = kindKey(kind);
+  std::string text;
+  for (const BestTime& row : times(kind)) {
+    text += "time " + key + " " + std::to_string(row.milliseconds) + " " + dateText(row.date) + "\n";
+  }
+  const InfiniteBests bests = infinite(kind);
+  if (bests.score) text += "score " + key + " " + std::to_string(*bests.score) + " " + dateText(bests.scoreDate) + "\n";
+  if (bests.level) text += "level " + key + " " + std::to_string(*bests.level) + " " + dateText(bests.levelDate) + "\n";
   return text;
 }
 
-// Reads the lines after the header into a Records, stopping at the first damage.
+Date Records::latestDate(const BoardKind& kind) const {
+  Date latest;
+  for (const BestTime& row : times(kind)) latest = std::max(latest, row.date);
+  const InfiniteBests bests = infinite(kind);
+  if (bests.score) latest = std::max(latest, bests.scoreDate);
+  if (bests.level) latest = std::max(latest, bests.levelDate);
+  return latest;
+}
+
+void Records::forget(const BoardKind& kind) {
+  times_.erase(kind);
+  infinite_.erase(kind);
+}
+
+size_t Records::dropBeyondLimits() {
+  std::vector<BoardKind> useful = kinds();
+  // Stable: among kinds of one day the records window's order decides.
+  std::stable_sort(useful.begin(), useful.end(), [this](const BoardKind& a, const BoardKind& b) {
+    const bool namedA = namedIndex(a) < namedBoards.size(), namedB = namedIndex(b) < namedBoards.size();
+    if (namedA != namedB) return namedA;
+    return latestDate(a) > latestDate(b);
+  });
+  size_t bytes = fileStart().size();
+  size_t kept = 0;
+  for (const BoardKind& kind : useful) {
+    bytes += kindText(kind).size();
+    if (bytes > largestRecordsText || kept == mostRecordKinds) break;
+    ++kept;
+  }
+  for (size_t i = kept; i < useful.size(); ++i) forget(useful[i]);
+  return useful.size() - kept;
+}
+
+std::string recordsText(const Records& records) {
+  Records fitting = records;
+  fitting.dropBeyondLimits();
+  std::string text = fileStart();
+  for (const BoardKind& kind : fitting.kinds()) text += fitting.kindText(kind);
+  return text;
+}
+
+// Reads record lines into a Records, leaving out the damaged ones and
+// noting the first damage.
 struct RecordsParser {
   Records records;
   std::string error;
+  size_t damagedLines = 0;
 
   bool fail(size_t line, const std::string& what) {
-    error = "line " + std::to_string(line) + ": " + what;
+    if (damagedLines++ == 0) error = "line " + std::to_string(line) + ": " + what;
     return false;
   }
 
-  bool readLine(size_t number, const std::vector<std::string_view>& words) {
-    if (words.size() != 4) return fail(number, "expected four words");
+  void readLine(size_t number, const std::vector<std::string_view>& words) {
+    if (words.size() != 4) return void(fail(number, "expected four words"));
     const std::optional<BoardKind> kind = parseKindKey(words[1]);
-    if (!kind) return fail(number, "unknown board kind");
+    if (!kind) return void(fail(number, "unknown board kind"));
     const std::optional<Date> date = parseDate(words[3]);
-    if (!date) return fail(number, "bad date");
+    if (!date) return void(fail(number, "bad date"));
     const bool known = records.times_.count(*kind) != 0 || records.infinite_.count(*kind) != 0;
     if (!known && records.times_.size() + records.infinite_.size() >= mostRecordKinds) {
-      return fail(number, "too many board kinds");
+      return void(fail(number, "too many board kinds"));
     }
     if (words[0] == "time") return readTime(number, *kind, words[2], *date);
     if (words[0] == "score" || words[0] == "level") return readBest(number, *kind, words[0], words[2], *date);
-    return fail(number, "unknown record");
+    fail(number, "unknown record");
   }
 
-  bool readTime(size_t number, const BoardKind& kind, std::string_view value, const Date& date) {
+  // An eleventh time is damage too; the ten best stay (see sortTables).
+  void readTime(size_t number, const BoardKind& kind, std::string_view value, const Date& date) {
     const auto ms = parseNumber<uint32_t>(value);
-    if (!ms) return fail(number, "bad time");
-    if (kind.infinite) return fail(number, "a time for an infinite game");
+    if (!ms) return void(fail(number, "bad time"));
+    if (kind.infinite) return void(fail(number, "a time for an infinite game"));
     std::vector<BestTime>& table = records.times_[kind];
-    if (table.size() == Records::keptTimes) return fail(number, "more than ten times");
+    if (table.size() == Records::keptTimes) fail(number, "more than ten times");
     table.push_back(BestTime{*ms, date});
-    return true;
   }
 
-  bool readBest(size_t number, const BoardKind& kind, std::string_view what, std::string_view value,
+  // A best given twice is damage; the better one stays.
+  void readBest(size_t number, const BoardKind& kind, std::string_view what, std::string_view value,
                 const Date& date) {
     const auto best = parseNumber<int32_t>(value);
-    if (!best) return fail(number, "bad value");
-    if (!kind.infinite) return fail(number, "a score for a classic board");
+    if (!best) return void(fail(number, "bad value"));
+    if (!kind.infinite) return void(fail(number, "a score for a classic board"));
     InfiniteBests& bests = records.infinite_[kind];
     std::optional<int32_t>& slot = what == "score" ? bests.score : bests.level;
-    if (slot) return fail(number, "the same best twice");
+    if (slot) fail(number, "the same best twice");
+    if (slot && *slot >= *best) return;
     slot = best;
     (what == "score" ? bests.scoreDate : bests.levelDate) = date;
-    return true;
   }
 
-  // Tables keep their best first; equal times keep the order of the file.
+  // Tables keep their ten best first; equal times keep the order of the file.
   void sortTables() {
     for (auto& [kind, table] : records.times_) {
       std::stable_sort(table.begin(), table.end(),
                        [](const BestTime& a, const BestTime& b) { return a.milliseconds < b.milliseconds; });
+      if (table.size() > Records::keptTimes) table.resize(Records::keptTimes);
     }
+  }
+
+  RecordsLoad result() {
+    sortTables();
+    if (damagedLines > 1) error += " (" + std::to_string(damagedLines) + " damaged lines)";
+    return {std::move(records), std::move(error)};
   }
 };
 
 RecordsLoad parseRecords(std::string_view text) {
-  if (text.size() > largestRecordsText) return {std::nullopt, "too large for a records file"};
+  if (text.size() > largestRecordsText) return {{}, "too large for a records file"};
+  if (text.find_first_not_of(" \t\r\n") == std::string_view::npos) return {};
   const std::vector<std::string_view> lines = linesOf(text);
-  const std::vector<std::string_view> header = lines.empty() ? std::vector<std::string_view>{} : wordsOf(lines[0]);
+  const std::vector<std::string_view> header = wordsOf(lines[0]);
   const std::vector<std::string_view> expected = wordsOf(recordsHeader);
-  if (header.size() != expected.size() + 1 || !std::equal(expected.begin(), expected.end(), header.begin())) {
-    return {std::nullopt, "not a records file"};
-  }
-  const auto version = parseNumber<int32_t>(header.back());
-  if (!version || *version != recordsVersion) {
-    return {std::nullopt, "unsupported records version " + std::string(header.back())};
-  }
   RecordsParser parser;
+  // A damaged first line still leaves the lines after it to read.
+  if (header.size() != expected.size() + 1 || !std::equal(expected.begin(), expected.end(), header.begin())) {
+    parser.fail(1, "not a records file");
+  } else if (const auto version = parseNumber<int32_t>(header.back()); !version || *version != recordsVersion) {
+    return {{}, "unsupported records version " + std::string(header.back())};
+  }
   for (size_t i = 1; i < lines.size(); ++i) {
     const std::vector<std::string_view> words = wordsOf(lines[i]);
     if (words.empty() || words[0].starts_with('#')) continue;
-    if (!parser.readLine(i + 1, words)) return {std::nullopt, parser.error};
+    parser.readLine(i + 1, words);
   }
-  parser.sortTables();
-  return {std::move(parser.records), ""};
+  return parser.result();
 }
 
 }  // namespace game

@@ -80,6 +80,16 @@ class Records {
   std::optional<size_t> addWin(const BoardKind& kind, uint32_t milliseconds, const Date& date);
   // An infinite game at its end. Only a better value replaces a best.
   InfiniteEntry addInfinite(const BoardKind& kind, int32_t score, int32_t level, const Date& date);
+  // Takes in the records of another copy of the same file: each time kept as
+  // often as the table that holds it most often (so two reads of one file
+  // never double a time), the ten best of the union, the better of two bests.
+  void merge(const Records& other);
+  // Keeps the records within what the reader takes, mostRecordKinds kinds and
+  // largestRecordsText bytes of text, by dropping whole kinds, the least
+  // useful first: kinds of the Classic menu's boards go last; the others
+  // go in the order of their latest record, the longest unplayed first.
+  // Returns how many kinds were dropped.
+  size_t dropBeyondLimits();
 
   // Every kind that holds a record, in the order the records window shows them.
   std::vector<BoardKind> kinds() const;
@@ -93,6 +103,10 @@ class Records {
   friend std::string recordsText(const Records& records);
   friend struct RecordsParser;
 
+  std::string kindText(const BoardKind& kind) const;
+  Date latestDate(const BoardKind& kind) const;
+  void forget(const BoardKind& kind);
+
   std::map<BoardKind, std::vector<BestTime>> times_;
   std::map<BoardKind, InfiniteBests> infinite_;
 };
@@ -100,19 +114,24 @@ class Records {
 // The records file: a header line with the format version, then one record a
 // line, "time <kind> <milliseconds> <yyyy-mm-dd>", "score <kind> <score>
 // <date>" or "level <kind> <LEVEL> <date>". Lines starting with '#' and blank
-// lines are ignored.
+// lines are ignored; an empty file is an empty table.
 inline constexpr std::string_view recordsHeader = "minesweeper-orlendis records";
 inline constexpr int32_t recordsVersion = 1;
 // A records file is a few kilobytes; anything far larger is not one.
 inline constexpr size_t largestRecordsText = 1 << 20;
 inline constexpr size_t mostRecordKinds = 4096;
 
+// Always within the reader's limits: see dropBeyondLimits.
 std::string recordsText(const Records& records);
 
 struct RecordsLoad {
-  std::optional<Records> records;  // none when the text is damaged
-  std::string error;               // what is wrong and on which line
+  Records records;    // every sound line, even of a damaged text
+  std::string error;  // the first damage and on which line; empty when sound
+  bool damaged() const { return !error.empty(); }
 };
+// A damaged line is left out and the others are kept. A text that does not
+// start with the header still gives its sound lines; a text of another
+// version gives none, since its lines may mean something else.
 RecordsLoad parseRecords(std::string_view text);
 
 }  // namespace game

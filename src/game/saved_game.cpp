@@ -16,15 +16,18 @@ constexpr size_t gameBytes = 14 * 4 + 4 + 4 + 2 * 8 + 4;
 constexpr int32_t side = minesweeper::side;
 constexpr size_t cellsPerChunk = side * side;
 constexpr size_t chunkBytes = 3 * 4 + cellsPerChunk * 2;
+static_assert(headerBytes == savedGameHeaderBytes && gameBytes == savedGameRecordBytes &&
+              chunkBytes == savedChunkBytes);
+static_assert(headerBytes + gameBytes + chunkBytes * 40 * 40 <= largestSavedGame);
 
 constexpr uint8_t mineBit = 1, uncoveredBit = 2, flagBit = 4, questionBit = 8, clickableBit = 16;
 constexpr uint8_t knownBits = mineBit | uncoveredBit | flagBit | questionBit | clickableBit;
 
 // Chunk indices that keep every board pixel of the board in 32 bits.
 constexpr int32_t farthestChunk = INT32_MAX / (side * cellPixels);
-// Infinite starting levels: above 100 every chunk is all mines, and far below
-// 0 one click would open an endless-seeming field of empty chunks.
-constexpr int32_t farthestLevel = 100;
+// Infinite starting levels (farthestStartLevel): above 100 every chunk is
+// all mines, and far below 0 one click would open an endless-seeming field of
+// empty chunks.
 // The renderer's own bound on view offsets.
 constexpr double farthestView = 1e9;
 
@@ -155,7 +158,7 @@ const char* fieldsFault(const GameFields& f) {
     if (f.go == 0 && f.gameover != 0) return "bad game state";
   } else {
     if (f.totalwidth != 0 || f.totalheight != 0 || f.totalmines != 0) return "bad board size";
-    if (!within(f.levelorigin, farthestLevel)) return "bad starting level";
+    if (!within(f.levelorigin, farthestStartLevel)) return "bad starting level";
     if (f.go != 1 || f.chunkCount == 0) return "bad game state";
   }
   return nullptr;
@@ -169,7 +172,8 @@ bool chunkPlaceFits(const GameFields& f, int32_t px, int32_t py) {
   if (classicMode(f.gamemode)) {
     return px >= 0 && px < chunksAcross(f.totalwidth) && py >= 0 && py < chunksAcross(f.totalheight);
   }
-  return within(px, farthestChunk) && within(py, farthestChunk);
+  return within(px, farthestChunk) && within(py, farthestChunk) &&
+         int64_t{f.levelorigin} + std::abs(px) + std::abs(py) <= highestChunkLevel;
 }
 
 // Counts over the cells read, checked against the record once all are in.
@@ -292,6 +296,7 @@ std::vector<uint8_t> saveGame(const minesweeperindex& game, const ViewPosition& 
 }
 
 SavedGameLoad loadGame(std::span<const uint8_t> bytes, const Services& services) {
+  if (bytes.size() > largestSavedGame) return failure("larger than any game");
   if (bytes.size() < headerBytes || std::memcmp(bytes.data(), magic, sizeof magic) != 0) {
     return failure("not a saved game");
   }

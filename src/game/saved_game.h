@@ -29,6 +29,26 @@ namespace game {
 
 inline constexpr uint32_t savedGameVersion = 1;
 
+// The largest game the program can make, and so the largest file it writes
+// and reads. A boundless board grows only where cells are opened: a chunk
+// exists next to (or diagonally next to) a chunk with an opened cell. A chunk
+// of level 100 or more is all mines, so cells open in chunks up to level 100
+// (the losing click) and no chunk is above level 102. Starting levels go down
+// to -100, so the chunks lie within 202 steps (|px| + |py|) of the origin:
+// 2 x 202^2 + 2 x 202 + 1 = 82,013 chunks of 62 bytes, with the 20-byte
+// header and the 84-byte game record 5,084,910 bytes (4.85 MiB). The largest
+// classic board, 200 x 200 cells in 40 x 40 chunks, takes 99,304 bytes.
+inline constexpr int32_t farthestStartLevel = 100;
+inline constexpr int32_t highestChunkLevel = 102;
+inline constexpr size_t savedGameHeaderBytes = 20;
+inline constexpr size_t savedGameRecordBytes = 84;
+inline constexpr size_t savedChunkBytes = 62;
+inline constexpr int64_t farthestChunkSteps = highestChunkLevel + farthestStartLevel;
+inline constexpr size_t largestSavedGame =
+    savedGameHeaderBytes + savedGameRecordBytes +
+    savedChunkBytes * static_cast<size_t>(2 * farthestChunkSteps * farthestChunkSteps + 2 * farthestChunkSteps + 1);
+static_assert(largestSavedGame == 5'084'910);
+
 // The shell's view offset in board pixels.
 struct ViewPosition {
   double scrollX = 0, scrollY = 0;
@@ -42,7 +62,8 @@ struct SavedGameLoad {
   ViewPosition view;
   std::string error;
 };
-// Checks everything before the game is handed out. The restored game runs on
+// Checks everything before the game is handed out; bytes beyond
+// largestSavedGame are refused at once. The restored game runs on
 // `services`, its generator in the saved state and its clock set back by the
 // time played.
 SavedGameLoad loadGame(std::span<const uint8_t> bytes, const Services& services);

@@ -9,9 +9,11 @@
 #include <cctype>
 #include <cerrno>
 #include <cstdio>
+#include <ctime>
 #include <string_view>
 
 #include "storage/unique_fd.h"
+#include "storage/durable_write.h"
 
 namespace storage {
 namespace {
@@ -64,14 +66,23 @@ Status checkReplaceable(const std::string& target, mode_t& mode, bool& exists) {
   return Status::success();
 }
 
-void removeStaleTemporaries(const std::string& folder, const std::string& targetName) {
+// A save in progress finishes in seconds; a temporary file this old was left
+// by a write that was interrupted.
+constexpr time_t abandonedAfterSeconds = 3600;
+
+bool isLeftover(const struct stat& info, Leftovers which) {
+  if (!S_ISREG(info.st_mode)) return false;
+  return which == Leftovers::All || info.st_mtime < ::time(nullptr) - abandonedAfterSeconds;
+}
+
+void removeLeftovers(const std::string& folder, const std::string& targetName, Leftovers which) {
   DIR* dir = ::opendir(folder.c_str());
   if (!dir) return;
   while (const dirent* entry = ::readdir(dir)) {
     if (!isTemporaryNameOf(entry->d_name, targetName)) continue;
     const std::string stale = folder + "/" + entry->d_name;
     struct stat info{};
-    if (::lstat(stale.c_str(), &info) == 0 && S_ISREG(info.st_mode)) ::unlink(stale.c_str());
+    if (::lstat(stale.c_str(), &info) == 0 && isLeftover(info, which)) ::unlink(stale.c_str());
   }
   ::closedir(dir);
 }
@@ -100,29 +111,12 @@ UniqueFd createTemporary(const std::string& target, std::string& temporary) {
   return UniqueFd();
 }
 
-Status writeAll(int fd, std::span<const uint8_t> bytes) {
-  while (!bytes.empty()) {
-    const ssize_t written = ::write(fd, bytes.data(), bytes.size());
-    if (written < 0 && errno == EINTR) continue;
-    if (written < 0) return Status::fromErrno(errno);
-    if (written == 0) return Status::fromErrno(EIO);
-    bytes = bytes.subspan(static_cast<std::size_t>(written));
-  }
-  return Status::success();
-}
-
 Status fillTemporary(UniqueFd& fd, std::span<const uint8_t> bytes, bool keepMode, mode_t mode) {
   if (keepMode && ::fchmod(fd.get(), mode) != 0) return Status::fromErrno(errno);
   if (Status written = writeAll(fd.get(), bytes); !written.ok()) return written;
   if (::fsync(fd.get()) != 0) return Status::fromErrno(errno);
   if (!fd.close()) return Status::fromErrno(errno);
   return Status::success();
-}
-
-// The rename itself lasts only once the folder's entry is on disk too.
-void syncFolder(const std::string& folder) {
-  const UniqueFd dir(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-  if (dir.valid()) ::fsync(dir.get());
 }
 
 }  // namespace
@@ -138,7 +132,7 @@ bool isTemporaryNameOf(const std::string& fileName, const std::string& targetNam
   return true;
 }
 
-Status writeFileAtomically(const std::string& path, std::span<const uint8_t> bytes) {
+Status writeFileAtomically(const std::string& path, std::span<const uint8_t> bytes, Leftovers leftovers) {
   std::string target;
   if (Status resolved = resolveTarget(path, target); !resolved.ok()) return resolved;
   mode_t mode = 0;
@@ -146,7 +140,7 @@ Status writeFileAtomically(const std::string& path, std::span<const uint8_t> byt
   if (Status replaceable = checkReplaceable(target, mode, exists); !replaceable.ok()) return replaceable;
 
   const std::string folder = folderOf(target);
-  removeStaleTemporaries(folder, nameOf(target));
+  removeLeftovers(folder, nameOf(target), leftovers);
   std::string temporary;
   UniqueFd fd = createTemporary(target, temporary);
   if (!fd.valid()) return Status::fromErrno(errno);

@@ -14,9 +14,13 @@ namespace storage {
 // - A target that is read-only, or not a regular file, is not replaced.
 // - A new file gets mode 0666 minus the umask; an existing one keeps its mode.
 // - Temporary files that an interrupted earlier write of the same file left
-//   behind are removed.
+//   behind are removed: by default only those an hour old, since a younger
+//   one may be another running copy's save in progress; every one when the
+//   caller holds the file's lock, which every writer of that file takes.
 // The folder must exist; see makeDirectories.
-Status writeFileAtomically(const std::string& path, std::span<const uint8_t> bytes);
+enum class Leftovers { OldOnly, All };
+Status writeFileAtomically(const std::string& path, std::span<const uint8_t> bytes,
+                           Leftovers leftovers = Leftovers::OldOnly);
 
 // The name the temporary files of `path` carry: "<name>.tmp" and six letters or digits.
 bool isTemporaryNameOf(const std::string& fileName, const std::string& targetName);

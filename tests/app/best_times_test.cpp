@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <functional>
 #include <sstream>
 #include <string>
 
@@ -114,25 +115,78 @@ TEST_F(BestTimesTest, AnInfiniteGameLeftForANewOneRecordsItsScoreAndLevel) {
 class DamagedRecordsTest : public BestTimesTest {
  protected:
   void SetUp() override {
-    writeRecords("minesweeper-orlendis records 1\ntime beginner soon 2025-01-01\n");
+    writeRecords("minesweeper-orlendis records 1\ntime beginner soon 2025-01-01\ntime expert 99000 2025-01-02\n");
     BestTimesTest::SetUp();
   }
 };
 
-TEST_F(DamagedRecordsTest, AreSetAsideAndToldOnceAndTheTableStartsEmpty) {
+TEST_F(DamagedRecordsTest, AreSetAsideWholeAndToldOnceAndTheirSoundLinesKept) {
   ASSERT_EQ(fake.notices.size(), 1u);
-  EXPECT_NE(fake.notices[0].find(recordsPath().string()), std::string::npos) << fake.notices[0];
-  EXPECT_TRUE(fs::exists(recordsPath().string() + ".damaged"));
+  EXPECT_NE(fake.notices[0].find(recordsPath().string() + " cannot be used (line 2: bad time)"), std::string::npos)
+      << fake.notices[0];
+  EXPECT_NE(fake.notices[0].find("moved aside as " + recordsPath().string() + ".damaged.1"), std::string::npos)
+      << fake.notices[0];
+  EXPECT_NE(fileText(recordsPath().string() + ".damaged.1").find("soon"), std::string::npos);
+  EXPECT_NE(fileText(recordsPath()).find("time expert 99000 2025-01-02\n"), std::string::npos);
   choose(app::TagBestTimes);
-  EXPECT_EQ(kinds().rows, (std::vector<std::vector<std::string>>{{"No records yet"}}));
-  EXPECT_TRUE(rows().rows.empty());
+  EXPECT_EQ(kinds().rows, (std::vector<std::vector<std::string>>{{"Expert"}}));
   fake.closeWindow(window().window());
   passes();
 
   choose(app::TagClassicBeginner);
   winClassicGame();
   EXPECT_NE(fileText(recordsPath()).find("time beginner "), std::string::npos);
+  EXPECT_NE(fileText(recordsPath()).find("time expert 99000 "), std::string::npos);
   EXPECT_EQ(fake.notices.size(), 1u);
+}
+
+TEST_F(BestTimesTest, AnEmptyFileIsAnEmptyTable) {
+  writeRecords("");
+  restartApp();
+  EXPECT_TRUE(fake.notices.empty());
+  EXPECT_FALSE(fs::exists(recordsPath().string() + ".damaged.1"));
+}
+
+// A result another running copy recorded after this one started is merged
+// in, not written over.
+TEST_F(BestTimesTest, AWinIsMergedWithWhatAnotherCopyRecordedMeanwhile) {
+  writeRecords("minesweeper-orlendis records 1\nlevel infinite-15 30 2025-01-02\n");
+  choose(app::TagClassicBeginner);
+  winClassicGame();
+  const std::string text = fileText(recordsPath());
+  EXPECT_NE(text.find("time beginner "), std::string::npos) << text;
+  EXPECT_NE(text.find("level infinite-15 30 2025-01-02\n"), std::string::npos) << text;
+  EXPECT_TRUE(fake.notices.empty());
+}
+
+// When the data folder's place is taken, the player is told which folder is
+// wrong, not that a records file that does not exist cannot be moved aside.
+TEST(KeptFilesFolder, AWrongDataFolderIsNamedAtStartUp) {
+  struct Case {
+    const char* what;
+    std::function<void(const fs::path&)> make;
+    std::string reason;
+  };
+  const Case cases[] = {
+      {"a file", [](const fs::path& p) { std::ofstream(p) << "x"; }, "it is not a folder"},
+      {"a loop", [](const fs::path& p) { fs::create_symlink(p.filename(), p); }, "Too many levels of symbolic links"},
+      {"a dangling link", [](const fs::path& p) { fs::create_symlink("/nowhere/at/all", p); },
+       "it is a link to /nowhere/at/all, which does not exist"},
+  };
+  for (const Case& c : cases) {
+    WorkingDirectory directory;
+    directory.addColourTiles();
+    const fs::path dataHome = directory.gameData().parent_path();
+    c.make(dataHome);
+    fake::FakeGui fake;
+    auto app = std::make_unique<app::GameApp>(fake);
+    app->startUp();
+    ASSERT_EQ(fake.notices.size(), 1u) << c.what << ": " << fake.notices.back();
+    EXPECT_EQ(fake.notices[0], "The folder " + dataHome.string() + " cannot be used (" + c.reason + "), so " +
+                                   (directory.gameData() / "records").string() +
+                                   " can be neither read nor saved. The game goes on without it.")
+        << c.what;
+  }
 }
 
 }  // namespace

@@ -198,13 +198,24 @@ TEST_F(DamagedLastGameTest, IsSetAsideAndToldOnceAndThePlayGoesOn) {
   EXPECT_EQ(&app->currentGame(), before);
   ASSERT_EQ(fake.notices.size(), 1u);
   EXPECT_NE(fake.notices[0].find(keptPath().string()), std::string::npos) << fake.notices[0];
-  EXPECT_NE(fake.notices[0].find("last-game.damaged"), std::string::npos) << fake.notices[0];
+  EXPECT_NE(fake.notices[0].find("last-game.damaged.1"), std::string::npos) << fake.notices[0];
   EXPECT_FALSE(fs::exists(keptPath()));
-  EXPECT_TRUE(fs::exists(keptPath().string() + ".damaged"));
+  EXPECT_TRUE(fs::exists(keptPath().string() + ".damaged.1"));
   EXPECT_FALSE(continueEnabled());
   choose(app::TagContinue);
   EXPECT_EQ(fake.notices.size(), 1u);
   passes(3);
+}
+
+TEST_F(LastGameTest, AnEmptyFileIsNothingToContinue) {
+  fs::create_directories(directory.gameData());
+  std::ofstream(keptPath()).close();
+  const game::minesweeperindex* before = &app->currentGame();
+  choose(app::TagContinue);
+  EXPECT_EQ(&app->currentGame(), before);
+  EXPECT_TRUE(fake.notices.empty());
+  EXPECT_FALSE(fs::exists(keptPath()));
+  EXPECT_FALSE(continueEnabled());
 }
 
 TEST_F(LastGameTest, AFolderInPlaceOfTheFileIsSetAsideToo) {
@@ -213,7 +224,7 @@ TEST_F(LastGameTest, AFolderInPlaceOfTheFileIsSetAsideToo) {
   fake.events().clear();
   choose(app::TagContinue);
   EXPECT_EQ(fake.notices.size(), 1u);
-  EXPECT_TRUE(fs::is_directory(keptPath().string() + ".damaged"));
+  EXPECT_TRUE(fs::is_directory(keptPath().string() + ".damaged.1"));
 }
 
 }  // namespace

@@ -142,8 +142,8 @@ TEST(RecordsText, IsReadableAndReadsBackTheSameRecords) {
             "score infinite-15 -3 2025-01-02\n"
             "level infinite-15 -7 2025-01-02\n");
   const RecordsLoad loaded = parseRecords(text);
-  ASSERT_TRUE(loaded.records) << loaded.error;
-  EXPECT_EQ(*loaded.records, records);
+  EXPECT_FALSE(loaded.damaged()) << loaded.error;
+  EXPECT_EQ(loaded.records, records);
 }
 
 TEST(RecordsText, AHandEditedFileIsSortedAndMayHaveCommentsAndWindowsLineEnds) {
@@ -154,52 +154,161 @@ TEST(RecordsText, AHandEditedFileIsSortedAndMayHaveCommentsAndWindowsLineEnds) {
       "time  beginner\t9000 2025-03-14\r\n"
       "time beginner 7000 2025-03-15\r\n"
       "level infinite-10 12 2025-03-14");
-  ASSERT_TRUE(loaded.records) << loaded.error;
-  EXPECT_EQ(timesOf(*loaded.records, beginner), (std::vector<uint32_t>{7000, 9000}));
-  EXPECT_EQ(loaded.records->infinite(BoardKind::endless(10)).level, 12);
-  EXPECT_EQ(loaded.records->infinite(BoardKind::endless(10)).score, std::nullopt);
+  EXPECT_FALSE(loaded.damaged()) << loaded.error;
+  EXPECT_EQ(timesOf(loaded.records, beginner), (std::vector<uint32_t>{7000, 9000}));
+  EXPECT_EQ(loaded.records.infinite(BoardKind::endless(10)).level, 12);
+  EXPECT_EQ(loaded.records.infinite(BoardKind::endless(10)).score, std::nullopt);
 }
 
-TEST(RecordsText, DamageIsReportedNeverHalfRead) {
+TEST(RecordsText, AnEmptyOrBlankFileIsAnEmptyTable) {
+  for (const char* text : {"", "\n", " \r\n\t\n"}) {
+    const RecordsLoad loaded = parseRecords(text);
+    EXPECT_FALSE(loaded.damaged()) << loaded.error;
+    EXPECT_EQ(loaded.records, Records{});
+  }
+}
+
+// Every damaged line sits between two sound ones, which must both survive.
+TEST(RecordsText, ADamagedLineIsLeftOutAndEverySoundLineKept) {
   const std::string header = "minesweeper-orlendis records 1\n";
-  std::string elevenTimes = header;
-  for (int i = 0; i < 11; ++i) elevenTimes += "time beginner 1000 2025-03-14\n";
-  std::string manyKinds = header;
-  for (int i = 0; i <= 4096; ++i) manyKinds += "score infinite-" + std::to_string(i) + " 1 2025-03-14\n";
   struct Case {
     const char* what;
-    std::string text;
+    std::string line;
   };
   const Case cases[] = {
-      {"empty", ""},
-      {"another file", "P1\n"},
-      {"no version", "minesweeper-orlendis records\n"},
-      {"a later version", "minesweeper-orlendis records 2\ntime beginner 1000 2025-03-14\n"},
-      {"version in another spelling", "minesweeper-orlendis records 01x\n"},
-      {"cut in a line", header + "time beginner 10"},
-      {"unknown record", header + "best beginner 1000 2025-03-14\n"},
-      {"unknown kind", header + "time novice 1000 2025-03-14\n"},
-      {"negative time", header + "time beginner -1000 2025-03-14\n"},
-      {"time too large", header + "time beginner 4294967296 2025-03-14\n"},
-      {"no leap day", header + "time beginner 1000 2023-02-29\n"},
-      {"bad month", header + "time beginner 1000 2025-13-01\n"},
-      {"date in another form", header + "time beginner 1000 14.03.2025\n"},
-      {"extra word", header + "time beginner 1000 2025-03-14 fast\n"},
-      {"eleven times", elevenTimes},
-      {"time of an infinite game", header + "time infinite-10 1000 2025-03-14\n"},
-      {"score of a classic board", header + "score beginner 1000 2025-03-14\n"},
-      {"two best scores", header + "score infinite-10 5 2025-03-14\nscore infinite-10 6 2025-03-14\n"},
-      {"too many kinds", manyKinds},
-      {"far too large", header + std::string(largestRecordsText, '#')},
-      {"a zero byte", header + std::string("time beginner 1000\0 2025-03-14\n", 31)},
+      {"cut in a line", "time beginner 10"},
+      {"unknown record", "best beginner 1000 2025-03-14"},
+      {"unknown kind", "time novice 1000 2025-03-14"},
+      {"negative time", "time beginner -1000 2025-03-14"},
+      {"time too large", "time beginner 4294967296 2025-03-14"},
+      {"no leap day", "time beginner 1000 2023-02-29"},
+      {"bad month", "time beginner 1000 2025-13-01"},
+      {"date in another form", "time beginner 1000 14.03.2025"},
+      {"extra word", "time beginner 1000 2025-03-14 fast"},
+      {"time of an infinite game", "time infinite-10 1000 2025-03-14"},
+      {"score of a classic board", "score beginner 1000 2025-03-14"},
+      {"a zero byte", std::string("time beginner 1000\0 2025-03-14", 30)},
   };
   for (const Case& c : cases) {
-    const RecordsLoad loaded = parseRecords(c.text);
-    EXPECT_FALSE(loaded.records) << c.what;
-    EXPECT_FALSE(loaded.error.empty()) << c.what;
+    const RecordsLoad loaded =
+        parseRecords(header + "time expert 5000 2025-03-14\n" + c.line + "\nscore infinite-15 7 2025-03-14\n");
+    EXPECT_EQ(loaded.error.substr(0, 7), "line 3:") << c.what << ": " << loaded.error;
+    EXPECT_EQ(timesOf(loaded.records, expert), std::vector<uint32_t>{5000}) << c.what;
+    EXPECT_EQ(loaded.records.infinite(BoardKind::endless(15)).score, 7) << c.what;
+    EXPECT_EQ(loaded.records.kinds().size(), 2u) << c.what;
   }
-  EXPECT_EQ(parseRecords(header + "time novice 1 2025-03-14\n").error, "line 2: unknown board kind");
-  EXPECT_EQ(parseRecords("minesweeper-orlendis records 2\n").error, "unsupported records version 2");
+}
+
+TEST(RecordsText, DamageThatOverfillsATableKeepsItsBest) {
+  const std::string header = "minesweeper-orlendis records 1\n";
+  std::string elevenTimes = header;
+  for (int i = 11; i >= 1; --i) elevenTimes += "time beginner " + std::to_string(i * 1000) + " 2025-03-14\n";
+  const RecordsLoad eleven = parseRecords(elevenTimes);
+  EXPECT_EQ(eleven.error, "line 12: more than ten times");
+  EXPECT_EQ(timesOf(eleven.records, beginner),
+            (std::vector<uint32_t>{1000, 2000, 3000, 4000, 5000, 6000, 7000, 8000, 9000, 10000}));
+
+  const RecordsLoad twice = parseRecords(header + "score infinite-10 5 2025-03-14\nscore infinite-10 6 2025-03-15\n" +
+                                         "level infinite-10 9 2025-03-14\nlevel infinite-10 8 2025-03-15\n");
+  EXPECT_EQ(twice.error, "line 3: the same best twice (2 damaged lines)");
+  EXPECT_EQ(twice.records.infinite(BoardKind::endless(10)),
+            (InfiniteBests{6, Date{2025, 3, 15}, 9, Date{2025, 3, 14}}));
+
+  std::string manyKinds = header;
+  for (int i = 0; i <= 4096; ++i) manyKinds += "score infinite-" + std::to_string(i) + " 1 2025-03-14\n";
+  const RecordsLoad many = parseRecords(manyKinds);
+  EXPECT_EQ(many.error, "line 4098: too many board kinds");
+  EXPECT_EQ(many.records.kinds().size(), mostRecordKinds);
+}
+
+TEST(RecordsText, AFileOfAnotherKindOrVersionKeepsWhatItMaySafely) {
+  const std::string sound = "time beginner 1000 2025-03-14\n";
+  const RecordsLoad noHeader = parseRecords("P1\n" + sound);
+  EXPECT_EQ(noHeader.error, "line 1: not a records file");
+  EXPECT_EQ(timesOf(noHeader.records, beginner), std::vector<uint32_t>{1000}) << "a damaged first line";
+  const RecordsLoad later = parseRecords("minesweeper-orlendis records 2\n" + sound);
+  EXPECT_EQ(later.error, "unsupported records version 2");
+  EXPECT_EQ(later.records, Records{}) << "its lines may mean something else";
+  for (const char* header : {"minesweeper-orlendis records\n", "minesweeper-orlendis records 01x\n"}) {
+    EXPECT_TRUE(parseRecords(header + sound).damaged()) << header;
+  }
+  const std::string tooLarge = "minesweeper-orlendis records 1\n" + std::string(largestRecordsText, '#');
+  EXPECT_EQ(parseRecords(tooLarge).error, "too large for a records file");
+}
+
+// Two running copies each read the file, add a result and merge with what
+// the other wrote meanwhile.
+TEST(RecordsMerge, TakesTheUnionWithoutDoublingWhatBothRead) {
+  Records base;
+  base.addWin(beginner, 5000, day);
+  base.addWin(beginner, 5000, day);
+  base.addInfinite(BoardKind::endless(10), 100, 20, day);
+  Records one = base, two = base;
+  one.addWin(beginner, 4000, day);
+  one.addInfinite(BoardKind::endless(10), 50, 25, day);
+  two.addWin(expert, 60000, day);
+  two.addInfinite(BoardKind::endless(10), 150, 22, Date{2025, 3, 15});
+  one.merge(two);
+  EXPECT_EQ(timesOf(one, beginner), (std::vector<uint32_t>{4000, 5000, 5000}));
+  EXPECT_EQ(timesOf(one, expert), std::vector<uint32_t>{60000});
+  EXPECT_EQ(one.infinite(BoardKind::endless(10)), (InfiniteBests{150, Date{2025, 3, 15}, 25, day}));
+  const Records merged = one;
+  one.merge(merged);
+  EXPECT_EQ(one, merged) << "merging a copy of itself changes nothing";
+}
+
+TEST(RecordsMerge, KeepsTheTenBestOfBothTables) {
+  Records one, two;
+  for (uint32_t ms = 1000; ms <= 10000; ms += 1000) {
+    one.addWin(expert, ms, day);
+    two.addWin(expert, ms + 500, day);
+  }
+  one.merge(two);
+  EXPECT_EQ(timesOf(one, expert),
+            (std::vector<uint32_t>{1000, 1500, 2000, 2500, 3000, 3500, 4000, 4500, 5000, 5500}));
+}
+
+BoardKind customKind(int32_t n) { return BoardKind::classic(20 + n % 100, 20 + n / 100, 10, false); }
+
+// The writer never makes a file its reader refuses; what it drops is the
+// kinds played longest ago, never a board of the Classic menu.
+TEST(RecordsLimits, TheWriterDropsTheLongestUnplayedKindsFirst) {
+  struct Case {
+    const char* what;
+    int32_t kinds, timesEach;
+    size_t kept;
+  };
+  const Case cases[] = {
+      {"too many kinds", 5000, 1, mostRecordKinds},
+      {"too many bytes", 3000, 10, 0},  // 0: as many as the bytes allow
+      {"within both", 300, 10, 301},
+  };
+  for (const Case& c : cases) {
+    Records records;
+    for (int32_t n = 0; n < c.kinds; ++n) {
+      // The later the kind, the later its date; the first ones are the oldest.
+      const Date date{2000 + n / 336, 1 + n / 28 % 12, 1 + n % 28};
+      for (int32_t t = 0; t < c.timesEach; ++t) records.addWin(customKind(n), static_cast<uint32_t>(1000 + t), date);
+    }
+    records.addWin(beginner, 9999, Date{1990, 1, 1});
+    const std::string text = recordsText(records);
+    EXPECT_LE(text.size(), largestRecordsText) << c.what;
+    const RecordsLoad loaded = parseRecords(text);
+    EXPECT_FALSE(loaded.damaged()) << c.what << ": " << loaded.error;
+    const size_t kept = loaded.records.kinds().size();
+    if (c.kept != 0) {
+      EXPECT_EQ(kept, c.kept) << c.what;
+    }
+    EXPECT_EQ(timesOf(loaded.records, beginner), std::vector<uint32_t>{9999}) << c.what;
+    EXPECT_FALSE(loaded.records.times(customKind(c.kinds - 1)).empty()) << c.what << ": the newest stays";
+    if (kept <= static_cast<size_t>(c.kinds)) {
+      EXPECT_TRUE(loaded.records.times(customKind(0)).empty()) << c.what << ": the oldest goes";
+      EXPECT_FALSE(loaded.records.times(customKind(c.kinds - static_cast<int32_t>(kept) + 1)).empty()) << c.what;
+    }
+    const size_t dropped = records.dropBeyondLimits();
+    EXPECT_EQ(records, loaded.records) << c.what;
+    EXPECT_EQ(dropped + kept, static_cast<size_t>(c.kinds) + 1) << c.what;
+  }
 }
 
 }  // namespace

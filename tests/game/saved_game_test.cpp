@@ -333,5 +333,22 @@ TEST_F(SavedGame, AnInfiniteGameMustStartAtItsOriginAndFollowTheDensityLaw) {
   }
 }
 
+// No chunk of a game lies beyond level 102 (two steps past the all-mines
+// level 100), which is what bounds the size of a saved game.
+TEST_F(SavedGame, AChunkBeyondThePlayersReachIsRefused) {
+  auto game = minesweeper::newgame(5, 5, 10, modeInfinite, services());
+  growTo(*game, highestChunkLevel - 10, 0);
+  const std::vector<uint8_t> farthest = saveGame(*game, {});
+  EXPECT_TRUE(loadGame(farthest, services()).game);
+  growTo(*game, highestChunkLevel - 9, 0);
+  const SavedGameLoad beyond = loadGame(saveGame(*game, {}), services());
+  EXPECT_FALSE(beyond.game);
+  EXPECT_EQ(beyond.error, "chunk outside the board");
+
+  std::vector<uint8_t> huge = farthest;
+  huge.resize(largestSavedGame + 1);
+  EXPECT_EQ(loadGame(huge, services()).error, "larger than any game");
+}
+
 }  // namespace
 }  // namespace game::testing

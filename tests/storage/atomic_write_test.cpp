@@ -125,7 +125,7 @@ TEST(WriteFileAtomically, RemovesTheTemporaryFilesOfInterruptedWrites) {
     testsupport::writeBytes(folder / name, oldBytes);
   }
   fs::create_directory(folder.path() / "config.dat.tmpFolder");
-  ASSERT_TRUE(write(folder / "config.dat").ok());
+  ASSERT_TRUE(writeFileAtomically(folder / "config.dat", newBytes, Leftovers::All).ok());
   EXPECT_EQ(namesIn(folder.path()),
             (std::set<std::string>{"config.dat", "config.dat.tmp", "config.dat.tmpabc", "other.dat.tmpAb12Cd",
                                    "config.dat.tmpAb12Cd.keep", "config.dat.tmpFolder"}));

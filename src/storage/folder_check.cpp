@@ -1,0 +1,51 @@
+#include "storage/folder_check.h"
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+
+namespace storage {
+namespace {
+
+FolderCheck wrong(const std::string& part, Status status) {
+  return {FolderCheck::State::Wrong, part, std::move(status)};
+}
+
+std::string linkTarget(const std::string& link) {
+  std::string target(4096, '\0');
+  const ssize_t length = ::readlink(link.c_str(), target.data(), target.size());
+  target.resize(length > 0 ? static_cast<std::size_t>(length) : 0);
+  return target;
+}
+
+// One part whose parents are folders: Present when it is one too.
+FolderCheck checkPart(const std::string& part) {
+  struct stat info{};
+  if (::stat(part.c_str(), &info) == 0) {
+    if (S_ISDIR(info.st_mode)) return {};
+    return wrong(part, {ENOTDIR, "it is not a folder"});
+  }
+  const int error = errno;
+  if (error != ENOENT) return wrong(part, Status::fromErrno(error));
+  if (::lstat(part.c_str(), &info) == 0) {
+    return wrong(part, {ENOENT, "it is a link to " + linkTarget(part) + ", which does not exist"});
+  }
+  return {FolderCheck::State::Missing, "", {}};
+}
+
+}  // namespace
+
+FolderCheck checkFolder(const std::string& folder) {
+  std::size_t end = 0;
+  while (end != std::string::npos) {
+    end = folder.find('/', end + 1);
+    const std::string part = folder.substr(0, end);
+    if (part.empty() || part.back() == '/') continue;
+    FolderCheck check = checkPart(part);
+    if (check.state != FolderCheck::State::Present) return check;
+  }
+  return {};
+}
+
+}  // namespace storage
