@@ -29,6 +29,7 @@
 #include "platform/qt/canvas_widget.h"
 #include "platform/qt/key_codes.h"
 #include "platform/qt/window_widget.h"
+#include "storage/xdg_paths.h"
 
 namespace gui {
 namespace {
@@ -756,9 +757,12 @@ void QtGui::delay(int ms) {
 namespace {
 
 // $XDG_CONFIG_HOME/minesweeper-orlendis/settings.ini, beside config.dat, whose
-// 28 bytes have no room for new settings.
+// 28 bytes have no room for new settings. The folder comes from the game's own
+// XDG rules, not Qt's: Qt takes a relative XDG_CONFIG_HOME (against the game's
+// folder) and, without HOME, writes under /.config.
 QSettings playerSettings() {
-  return QSettings(QSettings::IniFormat, QSettings::UserScope, "minesweeper-orlendis", "settings");
+  const std::string file = storage::appConfigFolder() + "/settings.ini";
+  return QSettings(QString::fromStdString(file), QSettings::IniFormat);
 }
 
 }  // namespace
