@@ -28,6 +28,7 @@
 
 #include "platform/qt/canvas_widget.h"
 #include "platform/qt/key_codes.h"
+#include "platform/qt/session_bus.h"
 #include "platform/qt/window_widget.h"
 #include "storage/xdg_paths.h"
 
@@ -74,7 +75,14 @@ void fitCaption(QAbstractButton& button, int width, QWidget& client) {
 
 }  // namespace
 
-QtGui::QtGui() : connections_(std::make_unique<QObject>()) { watchApplicationState(); }
+QtGui::QtGui() : connections_(std::make_unique<QObject>()) {
+  // The menus are drawn in the game's own window: a platform (global) menu
+  // bar would be one more look-up on the D-Bus session bus as the first
+  // window is built.
+  QCoreApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
+  lookForARunningSessionBusOnly();
+  watchApplicationState();
+}
 
 QtGui::~QtGui() {
   connections_.reset();
