@@ -1,26 +1,22 @@
 # `cmake --install` lays the game out under the prefix it is given (and under
-# DESTDIR): the executable and its data/ folder together in
-# lib/minesweeper-orlendis/, a command of the same name in bin/ that links to
-# it, the desktop entry, AppStream metainfo and icons. `cpack -G DEB` packs
-# the same layout for /usr.
+# DESTDIR) as Debian's games policy places a game: the executable in games/,
+# its data/ folder in share/games/minesweeper-orlendis/ (where the game looks
+# for it when it runs from a games/ folder), the desktop entry, AppStream
+# metainfo, icons, a manual page and the copyright and changelog under share/.
+# `cpack -G DEB` packs the same layout for /usr.
 if(NOT TARGET minesweeper-orlendis)
   return()
 endif()
 include(GNUInstallDirs)
-# A private folder of the game, not a library folder: the same on every
-# architecture, so the link in bin/ can be relative.
-set(MOS_APP_DIR lib/minesweeper-orlendis)
+set(MOS_GAMES_DIR games)
+set(MOS_GAME_DATA_DIR ${CMAKE_INSTALL_DATADIR}/games/minesweeper-orlendis)
+set(MOS_DOC_DIR ${CMAKE_INSTALL_DATADIR}/doc/minesweeper-orlendis)
 set(MOS_APPSTREAM_ID io.github.orlendis.MinesweeperOrlendis)
+set(MOS_PACKAGE_MAINTAINER "Seed 24514521 maintainers <maintainers@users.noreply.c-seed-24514521.example>"
+    CACHE STRING "The Maintainer of the Debian package and its changelog")
 
-install(TARGETS minesweeper-orlendis RUNTIME DESTINATION ${MOS_APP_DIR})
-install(FILES data/tiles.bmp DESTINATION ${MOS_APP_DIR}/data)
-
-# The game finds data/ from its resolved executable, so a link on PATH suffices.
-file(RELATIVE_PATH link_target /prefix/${CMAKE_INSTALL_BINDIR} /prefix/${MOS_APP_DIR}/minesweeper-orlendis)
-set(link ${CMAKE_CURRENT_BINARY_DIR}/bin-link/minesweeper-orlendis)
-file(MAKE_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}/bin-link)
-file(CREATE_LINK ${link_target} ${link} SYMBOLIC)
-install(FILES ${link} DESTINATION ${CMAKE_INSTALL_BINDIR})
+install(TARGETS minesweeper-orlendis RUNTIME DESTINATION ${MOS_GAMES_DIR})
+install(FILES data/tiles.bmp DESTINATION ${MOS_GAME_DATA_DIR}/data)
 
 install(FILES packaging/minesweeper-orlendis.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES packaging/${MOS_APPSTREAM_ID}.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
@@ -29,9 +25,39 @@ foreach(size 16 24 32 48 64 128 256)
     DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps)
 endforeach()
 
+# Debian wants both compressed the same way on every build: gzip -9 -n.
+function(mos_gzip input output)
+  add_custom_command(OUTPUT ${output}
+    COMMAND sh -c "gzip -9 -n -c '${input}' > '${output}'"
+    DEPENDS ${input} VERBATIM)
+endfunction()
+
+set(packaging_out ${CMAKE_CURRENT_BINARY_DIR}/packaging)
+file(MAKE_DIRECTORY ${packaging_out})
+configure_file(packaging/changelog.in ${packaging_out}/changelog @ONLY)
+mos_gzip(${packaging_out}/changelog ${packaging_out}/changelog.gz)
+set(documents ${packaging_out}/changelog.gz)
+install(FILES ${packaging_out}/changelog.gz packaging/copyright DESTINATION ${MOS_DOC_DIR})
+
+# The manual page is written in scdoc's plain text.
+find_program(MOS_SCDOC scdoc)
+if(MOS_SCDOC)
+  set(page_source ${PROJECT_SOURCE_DIR}/packaging/minesweeper-orlendis.6.scd)
+  add_custom_command(OUTPUT ${packaging_out}/minesweeper-orlendis.6
+    COMMAND sh -c "'${MOS_SCDOC}' < '${page_source}' > '${packaging_out}/minesweeper-orlendis.6'"
+    DEPENDS ${page_source} VERBATIM)
+  mos_gzip(${packaging_out}/minesweeper-orlendis.6 ${packaging_out}/minesweeper-orlendis.6.gz)
+  list(APPEND documents ${packaging_out}/minesweeper-orlendis.6.gz)
+  install(FILES ${packaging_out}/minesweeper-orlendis.6.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
+else()
+  message(WARNING "scdoc not found: the manual page is not built (scripts/install-deps.sh installs it)")
+endif()
+add_custom_target(mos_documents ALL DEPENDS ${documents})
+
 set(CPACK_PACKAGE_NAME minesweeper-orlendis)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
-set(CPACK_PACKAGE_CONTACT "Minesweeper Orlendis developers <nobody@localhost>")
+set(CPACK_PACKAGE_CONTACT "${MOS_PACKAGE_MAINTAINER}")
+set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${MOS_PACKAGE_MAINTAINER}")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Minesweeper with classic boards and a boundless board")
 set(CPACK_PACKAGE_DESCRIPTION "Uncover every cell that holds no mine. Classic beginner, intermediate,
 expert and wrap-around boards, and infinite boards that grow denser with

@@ -12,6 +12,7 @@ packages=(
   fonts-dejavu-extra
   xvfb xauth xdotool imagemagick
   desktop-file-utils appstream
+  dpkg-dev lintian scdoc man-db
 )
 
 missing=()

@@ -1,5 +1,6 @@
-// Program entry: the game reads and writes data/ beside its executable, so the
-// executable's directory becomes the working directory before anything else.
+// Program entry: the game reads data/ from its own folder (beside its
+// executable, or the installed share/games folder), so that folder becomes the
+// working directory before anything else.
 #include <QApplication>
 #include <QIcon>
 #include <QPixmap>
@@ -10,14 +11,15 @@
 #include "app/game_app.h"
 #include "platform/gfx/embedded_files.h"
 #include "platform/qt/qt_gui.h"
+#include "storage/game_folder.h"
 
 namespace {
 
-void enterExecutableDirectory(const char* argv0) {
+void enterGameFolder(const char* argv0) {
   std::error_code error;
   std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", error);
   if (error) exe = std::filesystem::absolute(argv0, error);
-  if (!error) std::filesystem::current_path(exe.parent_path(), error);
+  if (!error) std::filesystem::current_path(storage::gameFolder(exe), error);
 }
 
 // The icon the game carries, in the sizes a window manager asks for.
@@ -39,7 +41,7 @@ int main(int argc, char** argv) {
   // Under a file-size limit a write then fails with an error the game can
   // report, instead of the signal ending the game.
   std::signal(SIGXFSZ, SIG_IGN);
-  enterExecutableDirectory(argv[0]);
+  enterGameFolder(argv[0]);
   QApplication application(argc, argv);
   setWindowIcon();
   gui::QtGui toolkit;

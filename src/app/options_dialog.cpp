@@ -63,7 +63,7 @@ bool OptionsDialog::checked(gui::GadgetId box) const { return gui_.buttonState(b
 
 void OptionsDialog::setChecked(gui::GadgetId box, int32_t value) { gui_.setButtonState(box, value ? 1 : 0); }
 
-void OptionsDialog::applyOptionsDialog() {
+bool OptionsDialog::applyOptionsDialog() {
   settings::Options& record = record_;
   record.rdfgKeys = checked(rdfg_);
   for (std::size_t speed = 0; speed < speed_.size(); ++speed) {
@@ -83,11 +83,9 @@ void OptionsDialog::applyOptionsDialog() {
   }
 
   // The values already took effect; the player is told when they will not last.
-  if (const storage::Status saved = settings::saveOptions(record); saved.ok()) {
-    gui_.setStatusText(window_, savedText);
-  } else {
-    gui_.setStatusText(window_, notSavedText + saved.reason);
-  }
+  const storage::Status saved = settings::saveOptions(record);
+  gui_.setStatusText(window_, saved.ok() ? savedText : notSavedText + saved.reason);
+  return saved.ok();
 }
 
 void OptionsDialog::showOptionsInDialog() {
@@ -134,10 +132,13 @@ void OptionsDialog::cancel() {
 
 void OptionsDialog::handleGadgetAction(gui::GadgetId source) {
   if (source == ok_) {
+    // Hidden first, so a redraw's progress shows with the dialog gone; back
+    // with the reason when the values could not be kept, as after Apply.
     gui_.showGadget(window_, false);
-    applyOptionsDialog();
+    const bool saved = applyOptionsDialog();
     gui_.enableGadget(apply_, false);
-    gui_.setStatusText(window_, "");
+    if (saved) gui_.setStatusText(window_, "");
+    else gui_.showGadget(window_, true);
   } else if (source == apply_) {
     applyOptionsDialog();
     gui_.enableGadget(apply_, false);

@@ -19,7 +19,8 @@ class OptionsDialog {
   // it. The record is the shell's; OK and Apply change and save it.
   OptionsDialog(gui::Gui& gui, gui::GadgetId parent, settings::Options& record, RedrawRequest redraw);
 
-  void applyOptionsDialog();
+  // False when the options could not be saved; the status bar says why.
+  bool applyOptionsDialog();
   void showOptionsInDialog();
   void showOptionStatus(gui::GadgetId gadget);
 

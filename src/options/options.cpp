@@ -5,6 +5,7 @@
 
 #include "storage/atomic_write.h"
 #include "storage/folders.h"
+#include "storage/game_folder.h"
 #include "storage/read_file.h"
 #include "storage/xdg_paths.h"
 
@@ -43,11 +44,19 @@ void writeLittleEndian(int32_t value, unsigned char* bytes) {
   for (int i = 0; i < 4; ++i) bytes[i] = static_cast<unsigned char>(bits >> (8 * i));
 }
 
+// Root may write into an installed copy's data/, but a file left there would
+// outlive the package; only a copy the player unpacked keeps its options there.
+bool keepsOptionsBesideTheGame() {
+  std::error_code error;
+  const std::filesystem::path here = std::filesystem::current_path(error);
+  return !error && !storage::isInstalledGameFolder(here) && storage::isWritableFolder("data");
+}
+
 }  // namespace
 
 std::string perUserConfigPath() { return storage::appConfigFolder() + "/config.dat"; }
 
-std::string optionsSavePath() { return storage::isWritableFolder("data") ? configPath : perUserConfigPath(); }
+std::string optionsSavePath() { return keepsOptionsBesideTheGame() ? configPath : perUserConfigPath(); }
 
 std::string optionsLoadPath() {
   const std::string kept = optionsSavePath();

@@ -20,12 +20,14 @@ struct Options {
   bool operator==(const Options&) const = default;
 };
 
-// Beside the executable: kept there when the player may write data/ (a
-// portable copy, the build tree); else the defaults an installed copy ships.
+// In the game's folder: kept there when the player may write data/ and the
+// copy is not an installed one (a portable copy, the build tree); else only
+// read, as the defaults an installation may ship.
 inline constexpr const char* configPath = "data/config.dat";
 // $XDG_CONFIG_HOME/minesweeper-orlendis/config.dat, for installed copies.
 std::string perUserConfigPath();
-// Where saves go: data/config.dat when data/ is writable, else the per-user file.
+// Where saves go: data/config.dat for a copy that is not installed and whose
+// data/ is writable, else the per-user file.
 std::string optionsSavePath();
 // Read at start-up: the file saves go to if it exists, else data/config.dat.
 std::string optionsLoadPath();

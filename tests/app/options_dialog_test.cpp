@@ -212,14 +212,22 @@ TEST_F(OptionsDialogTest, ApplySavesAndSaysSoWithTheWindowOpen) {
 }
 
 // Without data/ the options go to the config home, here a file in the way.
+// OK then leaves the window open with the reason, as Apply does.
 TEST_F(OptionsDialogTest, AFailedSaveSaysWhyButTheValuesTakeEffect) {
   std::filesystem::remove("data");
   std::ofstream(directory.configHome()) << "in the way";
-  click(dialog->speedRadio(2));
-  click(dialog->applyButton());
-  EXPECT_EQ(options().scrollSpeed, 2);
-  EXPECT_EQ(status(), "The options could not be saved: Not a directory");
-  EXPECT_FALSE(applyEnabled());
+  for (const gui::GadgetId button : {dialog->applyButton(), dialog->okButton()}) {
+    SCOPED_TRACE(fake.gadget(button).text);
+    options() = settings::Options{};
+    dialog->showOptionsInDialog();
+    dialog->open();
+    click(dialog->speedRadio(2));
+    click(button);
+    EXPECT_EQ(options().scrollSpeed, 2);
+    EXPECT_TRUE(fake.gadgetVisible(dialog->window()));
+    EXPECT_EQ(status(), "The options could not be saved: Not a directory");
+    EXPECT_FALSE(applyEnabled());
+  }
 }
 
 TEST_F(OptionsDialogTest, WithoutADataFolderApplySavesInTheConfigHome) {

@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # Installs the built game into a temporary prefix and into a DESTDIR, checks
-# the layout, the desktop entry and the AppStream metainfo, then plays the
-# installed copy in a virtual X server, started through its bin/ link from
-# another folder: as root (nothing written anywhere), as an unprivileged
-# player (options kept per user and found at the next start), with a FIFO as
-# data/config.dat, and under a file-size limit.
+# the layout, the desktop entry, the AppStream metainfo, the manual page and
+# (when lintian is installed) the Debian package, then plays the installed
+# copy in a virtual X server, started from another folder: as root (nothing
+# written under the prefix, not even when root saves its options), as an
+# unprivileged player (options kept per user and found at the next start),
+# with a FIFO as data/config.dat, and under a file-size limit.
 set -euo pipefail
 build=$(readlink -f "$1")
 # Every run below has a temporary HOME, and the player's files follow it.
@@ -25,13 +26,17 @@ fail() { echo "FAIL: $*"; exit 1; }
 # ---- layout
 prefix=$work/prefix
 cmake --install "$build" --prefix "$prefix" >/dev/null
-app=$prefix/lib/minesweeper-orlendis
-[ -x "$app/minesweeper-orlendis" ] || fail "no executable in lib/minesweeper-orlendis"
-[ -f "$app/data/tiles.bmp" ] || fail "no data/tiles.bmp beside the executable"
-[ "$(readlink -f "$prefix/bin/minesweeper-orlendis")" = "$app/minesweeper-orlendis" ] ||
-  fail "bin/minesweeper-orlendis does not lead to the executable"
-[ "$(readlink "$prefix/bin/minesweeper-orlendis")" = "../lib/minesweeper-orlendis/minesweeper-orlendis" ] ||
-  fail "the link in bin/ is not relative"
+game=$prefix/games/minesweeper-orlendis
+app=$prefix/share/games/minesweeper-orlendis
+[ -x "$game" ] && [ ! -L "$game" ] || fail "no executable in games/"
+[ -f "$app/data/tiles.bmp" ] || fail "no data/tiles.bmp in share/games/minesweeper-orlendis"
+[ ! -e "$prefix/lib" ] || fail "files under lib/: $(find "$prefix/lib")"
+[ -f "$prefix/share/doc/minesweeper-orlendis/copyright" ] || fail "no copyright file"
+gzip -t "$prefix/share/doc/minesweeper-orlendis/changelog.gz" || fail "no changelog"
+page=$prefix/share/man/man6/minesweeper-orlendis.6.gz
+gzip -t "$page" || fail "no manual page"
+man_warnings=$(LC_ALL=C.UTF-8 MANROFFSEQ='' MANWIDTH=80 man --warnings -E UTF-8 -l -Tutf8 -Z "$page" 2>&1 >/dev/null)
+[ -z "$man_warnings" ] || fail "the manual page: $man_warnings"
 for size in 48 128 256; do
   [ -f "$prefix/share/icons/hicolor/${size}x${size}/apps/minesweeper-orlendis.png" ] || fail "no ${size}px icon"
 done
@@ -39,9 +44,20 @@ desktop-file-validate "$prefix/share/applications/minesweeper-orlendis.desktop" 
 appstreamcli validate --no-net "$prefix"/share/metainfo/*.metainfo.xml >/dev/null || fail "metainfo"
 
 DESTDIR=$work/dest cmake --install "$build" --prefix /opt/mos-install-check >/dev/null
-[ -x "$work/dest/opt/mos-install-check/lib/minesweeper-orlendis/minesweeper-orlendis" ] || fail "DESTDIR ignored"
-[ -L "$work/dest/opt/mos-install-check/bin/minesweeper-orlendis" ] || fail "no link under DESTDIR"
+[ -x "$work/dest/opt/mos-install-check/games/minesweeper-orlendis" ] || fail "DESTDIR ignored"
+[ -f "$work/dest/opt/mos-install-check/share/games/minesweeper-orlendis/data/tiles.bmp" ] || fail "no data under DESTDIR"
 [ ! -e /opt/mos-install-check ] || fail "DESTDIR install wrote into /opt"
+
+# ---- the Debian package: no error and no warning from lintian
+if command -v lintian >/dev/null && command -v cpack >/dev/null; then
+  cpack -G DEB --config "$build/CPackConfig.cmake" -B "$work/package" >/dev/null || fail "cpack"
+  deb=$(ls "$work"/package/*.deb)
+  lintian --display-info --allow-root "$deb" >"$work/lintian.log" 2>&1 || true
+  cat "$work/lintian.log"
+  ! grep -q '^[EW]: ' "$work/lintian.log" || fail "lintian reports errors or warnings"
+else
+  echo "lintian is not installed: the package is not checked"
+fi
 
 # ---- a virtual X server every user may use
 Xvfb -displayfd 3 -ac -nolisten tcp -screen 0 800x600x24 3>"$work/display" >/dev/null 2>&1 &
@@ -53,7 +69,7 @@ export DISPLAY=:$(head -n 1 "$work/display")
 main_window=""
 # Starts the game (the arguments prefix the command, e.g. a user switch) from /.
 start_game() {
-  (cd / && exec "$@" "$prefix/bin/minesweeper-orlendis") 2>>"$work/game.log" &
+  (cd / && exec "$@" "$game") 2>>"$work/game.log" &
   game_pid=$!
   main_window=""
   for _ in $(seq 300); do
@@ -108,7 +124,9 @@ options_bytes() { od -An -tx1 -v "$1" | tr -d ' \n'; }
 # Seven little-endian integers of 0 or 1.
 expected_bytes() { for v in "$@"; do printf '0%s000000' "$v"; done; }
 
-# ---- as root: starts from anywhere, finds data/, writes nothing
+# ---- as root: starts from anywhere, finds data/, writes nothing; root's
+# saved options go to root's config home, never under the prefix, though
+# root could write there
 home=$work/root-home
 runtime=$work/runtime
 mkdir -p "$home" "$runtime"
@@ -117,7 +135,14 @@ touch "$work/before-start"
 start_game env HOME="$home" XDG_RUNTIME_DIR="$runtime"
 quit_game
 [ -z "$(find "$home" -mindepth 1)" ] || fail "the game wrote into the home folder: $(find "$home" -mindepth 1)"
-[ -z "$(find "$prefix" -newer "$work/before-start")" ] || fail "the game wrote into the prefix"
+start_game env HOME="$home" XDG_RUNTIME_DIR="$runtime"
+change_option "${timer_box[@]}" "${ok_button[@]}"
+quit_game
+[ "$(options_bytes "$home/.config/minesweeper-orlendis/config.dat")" = "$(expected_bytes 0 0 1 0 1 0 0)" ] ||
+  fail "root's options were not saved in its config home"
+[ -z "$(find "$prefix" -newer "$work/before-start")" ] ||
+  fail "the game wrote under the prefix: $(find "$prefix" -newer "$work/before-start")"
+rm -r "${home:?}/.config"
 
 # ---- as an unprivileged player: options kept per user, found at the next start
 if [ "$(id -u)" -eq 0 ]; then
@@ -157,6 +182,8 @@ start_game env HOME="$home" XDG_RUNTIME_DIR="$runtime" bash -c 'ulimit -f 0; exe
 change_option "${timer_box[@]}" "${apply_button[@]}"
 kill -0 "$game_pid" 2>/dev/null || fail "a save under a file-size limit ended the game"
 quit_game
-[ "$(ls -A "$app/data")" = "tiles.bmp" ] || fail "the failed save left $(ls -A "$app/data")"
+[ "$(ls -A "$home/.config/minesweeper-orlendis")" = "" ] ||
+  fail "the failed save left $(ls -A "$home/.config/minesweeper-orlendis")"
+[ "$(ls -A "$app/data")" = "tiles.bmp" ] || fail "the game wrote into the installed data/: $(ls -A "$app/data")"
 
-echo "PASS: layout, desktop entry, metainfo, per-user options, FIFO and file-size limit"
+echo "PASS: layout, desktop entry, metainfo, manual page, package, options kept out of the prefix, FIFO and file-size limit"

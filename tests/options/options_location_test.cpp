@@ -1,10 +1,11 @@
-// Where the options live: beside the game when its data/ folder is writable,
-// else in the player's XDG config folder.
+// Where the options live: beside the game when its data/ folder is writable
+// and the copy is not installed, else in the player's XDG config folder.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
+#include <iterator>
 
 #include "options/options.h"
 #include "support/file_kinds.h"
@@ -79,6 +80,23 @@ TEST_F(OptionsLocation, AnInstalledCopyKeepsTheOptionsPerUser) {
   }));
   EXPECT_EQ(readBytes("data/config.dat"), littleEndian({0, 2, 0, 0, 1, 0, 0}));
   fs::permissions("data", fs::perms::owner_all);
+}
+
+// An installed copy's folder, which root could write: the shipped file is only
+// read, and the options go to the player's config home all the same.
+TEST_F(OptionsLocation, AnInstalledCopyNeverWritesIntoItsFolderEvenWhenItCould) {
+  const fs::path installed = game.path() / "usr/share/games/minesweeper-orlendis";
+  fs::create_directories(installed / "data");
+  fs::current_path(installed);
+  writeBytes("data/config.dat", littleEndian({1, 0, 0, 0, 1, 0, 0}));
+  EXPECT_EQ(optionsSavePath(), perUserFile);
+  loadOptions(options);
+  EXPECT_EQ(options, (Options{1, 0, 0, 0, 1, 0, 0}));
+  options.scrollSpeed = 1;
+  ASSERT_TRUE(saveOptions(options).ok());
+  EXPECT_EQ(readBytes(perUserFile), littleEndian({1, 1, 0, 0, 1, 0, 0}));
+  EXPECT_EQ(readBytes("data/config.dat"), littleEndian({1, 0, 0, 0, 1, 0, 0}));
+  EXPECT_EQ(std::distance(fs::directory_iterator("data"), fs::directory_iterator()), 1);
 }
 
 TEST_F(OptionsLocation, WithoutADataFolderTheFolderIsCreatedOnTheFirstSave) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
+#include <pwd.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <cstdlib>
@@ -54,6 +56,20 @@ TEST(XdgPaths, FollowTheVariablesWhenAbsoluteElseTheHomeFolder) {
     EXPECT_EQ(dataHome(), c.expectedData);
     EXPECT_EQ(appConfigFolder(), c.expectedConfig + "/minesweeper-orlendis");
     EXPECT_EQ(appDataFolder(), c.expectedData + "/minesweeper-orlendis");
+  }
+}
+
+// Without HOME (a service, `env -i`), not "/.config" but the user's own home.
+TEST(XdgPaths, WithoutHomeThePasswordDatabaseGivesTheHomeFolder) {
+  const passwd* entry = ::getpwuid(::getuid());
+  ASSERT_NE(entry, nullptr);
+  const std::string home = entry->pw_dir;
+  EnvironmentScope config("XDG_CONFIG_HOME", nullptr);
+  EnvironmentScope data("XDG_DATA_HOME", nullptr);
+  for (const char* unsetOrEmpty : {static_cast<const char*>(nullptr), ""}) {
+    EnvironmentScope noHome("HOME", unsetOrEmpty);
+    EXPECT_EQ(appConfigFolder(), home + "/.config/minesweeper-orlendis");
+    EXPECT_EQ(appDataFolder(), home + "/.local/share/minesweeper-orlendis");
   }
 }
 

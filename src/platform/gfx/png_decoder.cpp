@@ -43,6 +43,21 @@ struct PngPixels {
   std::vector<png_bytep> rows;
 };
 
+// libpng allocates a whole ancillary chunk before reading it, so a header
+// that claims gigabytes would cost gigabytes; the game's pictures carry no
+// chunk near this size, and need no more than a few of them. A chunk past the
+// limit is only a "benign" error, after which libpng allocates it all the
+// same, so benign errors end the decoding.
+constexpr png_alloc_size_t largestChunk = 1u << 20;
+constexpr png_uint_32 mostKeptChunks = 32;
+
+void limitMemory(png_structp png) {
+  png_set_user_limits(png, maxImageSide, maxImageSide);
+  png_set_chunk_malloc_max(png, largestChunk);
+  png_set_chunk_cache_max(png, mostKeptChunks);
+  png_set_benign_errors(png, 0);
+}
+
 void requestRgba8(png_structp png, png_infop info) {
   const png_byte colorType = png_get_color_type(png, info);
   png_set_expand(png);  // palette to RGB, gray below 8 bits to 8, tRNS to alpha
@@ -57,7 +72,7 @@ void requestRgba8(png_structp png, png_infop info) {
 bool readRgba(png_structp png, png_infop info, PngSource& source, PngPixels& out) {
   if (setjmp(png_jmpbuf(png))) return false;
   png_set_read_fn(png, &source, readFromSource);
-  png_set_user_limits(png, maxImageSide, maxImageSide);
+  limitMemory(png);
   png_read_info(png, info);
   out.width = png_get_image_width(png, info);
   out.height = png_get_image_height(png, info);

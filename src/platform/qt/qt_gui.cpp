@@ -28,7 +28,9 @@
 
 #include "platform/qt/canvas_widget.h"
 #include "platform/qt/key_codes.h"
+#include "platform/qt/session_bus.h"
 #include "platform/qt/window_widget.h"
+#include "storage/xdg_paths.h"
 
 namespace gui {
 namespace {
@@ -73,7 +75,14 @@ void fitCaption(QAbstractButton& button, int width, QWidget& client) {
 
 }  // namespace
 
-QtGui::QtGui() : connections_(std::make_unique<QObject>()) { watchApplicationState(); }
+QtGui::QtGui() : connections_(std::make_unique<QObject>()) {
+  // The menus are drawn in the game's own window: a platform (global) menu
+  // bar would be one more look-up on the D-Bus session bus as the first
+  // window is built.
+  QCoreApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
+  lookForARunningSessionBusOnly();
+  watchApplicationState();
+}
 
 QtGui::~QtGui() {
   connections_.reset();
@@ -768,9 +777,12 @@ void QtGui::delay(int ms) {
 namespace {
 
 // $XDG_CONFIG_HOME/minesweeper-orlendis/settings.ini, beside config.dat, whose
-// 28 bytes have no room for new settings.
+// 28 bytes have no room for new settings. The folder comes from the game's own
+// XDG rules, not Qt's: Qt takes a relative XDG_CONFIG_HOME (against the game's
+// folder) and, without HOME, writes under /.config.
 QSettings playerSettings() {
-  return QSettings(QSettings::IniFormat, QSettings::UserScope, "minesweeper-orlendis", "settings");
+  const std::string file = storage::appConfigFolder() + "/settings.ini";
+  return QSettings(QString::fromStdString(file), QSettings::IniFormat);
 }
 
 }  // namespace

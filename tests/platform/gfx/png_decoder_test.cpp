@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 #include <zlib.h>
 
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -93,6 +96,44 @@ TEST(DecodePng, RefusesHugeDimensions) {
   EXPECT_FALSE(decodePng(bytes).has_value());
   setWidth(1u << 30);
   EXPECT_FALSE(decodePng(bytes).has_value());
+}
+
+// The signature and header of a valid picture, then an sPLT chunk whose
+// length field claims `claimed` bytes while the file ends 84 bytes into it.
+std::vector<uint8_t> chunkClaiming(uint32_t claimed) {
+  std::vector<uint8_t> bytes = validPng();
+  bytes.resize(33);  // signature and IHDR
+  for (int shift = 24; shift >= 0; shift -= 8) bytes.push_back(uint8_t(claimed >> shift));
+  for (const char letter : {'s', 'P', 'L', 'T'}) bytes.push_back(uint8_t(letter));
+  for (uint8_t i = 0; bytes.size() < 125; ++i) bytes.push_back(i);
+  return bytes;
+}
+
+// VmPeak: the largest the address space has been, which a fork starts afresh.
+long peakAddressSpaceKib() {
+  std::ifstream status("/proc/self/status");
+  for (std::string line; std::getline(status, line);) {
+    if (line.rfind("VmPeak:", 0) == 0) return std::stol(line.substr(7));
+  }
+  return -1;
+}
+
+// libpng takes a chunk's whole claimed length before reading it; an
+// allocation that size never touched would not show in the resident size.
+TEST(DecodePng, AChunkClaimingGigabytesIsRefusedWithoutTakingThem) {
+  const std::vector<uint8_t> bytes = chunkClaiming(1936946035);
+  ASSERT_EQ(bytes.size(), 125u);
+  const pid_t child = ::fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    const long before = peakAddressSpaceKib();
+    const bool decoded = decodePng(bytes).has_value();
+    const long grown = peakAddressSpaceKib() - before;
+    ::_exit(before > 0 && !decoded && grown < 64 * 1024 ? 0 : 1);
+  }
+  int status = 0;
+  ASSERT_EQ(::waitpid(child, &status, 0), child);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "decoded, or the address space grew by 64 MiB";
 }
 
 TEST(DecodePicture, ChoosesByTheSignature) {

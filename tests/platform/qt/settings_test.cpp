@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <string>
 
 #include "qt_fixture.h"
 #include "support/scratch_folder.h"
@@ -26,6 +27,21 @@ TEST_F(Settings, AreKeptInTheConfigHomeAndReadBack) {
   gui_->writeSetting("zoom", 3);
   EXPECT_EQ(gui_->readSetting("zoom", 1), 3);
   EXPECT_TRUE(std::filesystem::exists(home.path() / "minesweeper-orlendis" / "settings.ini"));
+}
+
+// The game's XDG rules, not Qt's: a relative XDG_CONFIG_HOME is ignored, so
+// nothing lands in a folder of that name below the working directory.
+TEST_F(Settings, ARelativeConfigHomeIsIgnoredForTheHomeFolder) {
+  const std::filesystem::path previous = std::filesystem::current_path();
+  const std::string previousHome = std::getenv("HOME") ? std::getenv("HOME") : "";
+  std::filesystem::current_path(home.path());
+  ::setenv("HOME", home.path().c_str(), 1);
+  ::setenv("XDG_CONFIG_HOME", "rel-config", 1);
+  gui_->writeSetting("zoom", 2);
+  EXPECT_TRUE(std::filesystem::exists(home.path() / ".config" / "minesweeper-orlendis" / "settings.ini"));
+  EXPECT_FALSE(std::filesystem::exists(home.path() / "rel-config"));
+  std::filesystem::current_path(previous);
+  ::setenv("HOME", previousHome.c_str(), 1);
 }
 
 TEST_F(Settings, AValueThatIsNotANumberGivesTheFallback) {
