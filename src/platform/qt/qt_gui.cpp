@@ -76,12 +76,7 @@ void fitCaption(QAbstractButton& button, int width, QWidget& client) {
 
 }  // namespace
 
-QtGui::QtGui()
-    : connections_(std::make_unique<QObject>()),
-      desktopPalette_(QApplication::palette()),
-      desktopStyle_(QApplication::style()->name()) {
-  watchApplicationState();
-}
+QtGui::QtGui() : connections_(std::make_unique<QObject>()) { watchApplicationState(); }
 
 QtGui::~QtGui() {
   connections_.reset();
@@ -807,7 +802,15 @@ void QtGui::writeTextSetting(const std::string& key, const std::string& value) {
   playerSettings().setValue(QString::fromStdString(key), QString::fromStdString(value));
 }
 
-bool QtGui::desktopPaletteDark() const { return paletteIsDark(desktopPalette_); }
+const QPalette& QtGui::desktopPalette() const {
+  if (!desktopPalette_) {
+    desktopPalette_ = QApplication::palette();
+    desktopStyle_ = QApplication::style()->name();
+  }
+  return *desktopPalette_;
+}
+
+bool QtGui::desktopPaletteDark() const { return paletteIsDark(desktopPalette()); }
 
 // Fusion draws every part of a window from the palette, so the whole program
 // turns dark with it; a desktop that is dark already keeps its own look.
@@ -816,7 +819,7 @@ void QtGui::useDarkPalette(bool dark) {
   if (shown == darkPaletteShown_) return;
   darkPaletteShown_ = shown;
   QApplication::setStyle(shown ? QStringLiteral("Fusion") : desktopStyle_);
-  QApplication::setPalette(shown ? darkPalette() : desktopPalette_);
+  QApplication::setPalette(shown ? darkPalette() : desktopPalette());
   // Windows already shown take the change now, not at the next pass.
   QCoreApplication::sendPostedEvents();
 }

@@ -7,6 +7,7 @@
 #include <QPointer>
 #include <chrono>
 #include <memory>
+#include <optional>
 #include <unordered_map>
 #include <vector>
 
@@ -123,9 +124,11 @@ class QtGui : public Gui {
   bool redrawing_ = false;
   bool appActive_ = true;
   std::chrono::steady_clock::time_point lastPresent_{};
-  // The desktop's look, as the program found it.
-  QPalette desktopPalette_;
-  QString desktopStyle_;
+  // The desktop's look, as the program found it: read when first needed,
+  // since the application may be made after this binding.
+  const QPalette& desktopPalette() const;
+  mutable std::optional<QPalette> desktopPalette_;
+  mutable QString desktopStyle_;
   bool darkPaletteShown_ = false;
 };
 
