@@ -385,6 +385,76 @@ def colour_sheet():
     return frames
 
 
+# Dark and high-contrast sheets. Their covered cells are drawn opaque, so
+# every frame carries its own faces. The colours here are the render themes'
+# colours (src/render/theme.cpp); tests/render/theme_sheets_test.cpp checks
+# that both agree and measures the contrasts and colour differences.
+
+# Okabe and Ito's eight colours stay apart for every kind of colour vision;
+# on the dark face their black becomes white.
+DARK_COUNTS = {1: (86, 180, 233), 2: (0, 158, 115), 3: (213, 94, 0),
+               4: (204, 121, 167), 5: (240, 228, 66), 6: (0, 114, 178),
+               7: (230, 159, 0), 8: (255, 255, 255)}
+DARK_COVERED = (72, 72, 80)
+DARK_OPENED = (24, 24, 24)
+
+
+def dark_sheet():
+    flag = glyph_frame(FLAG_ART, {"R": (213, 94, 0), "r": (160, 70, 0),
+                                  "P": (200, 200, 200), "B": (150, 150, 150)})
+    frames = [
+        bevelled_square(DARK_COVERED, (108, 108, 118), (40, 40, 44)),
+        bevelled_square(DARK_COVERED, (40, 40, 44), (108, 108, 118)),
+        flag,
+        glyph_frame(QUESTION_ART, {"X": (86, 180, 233)}, (16, 16, 16)),
+        wrong_mark_frame((110, 110, 120), (210, 210, 220), (180, 180, 190),
+                         (255, 255, 255), (213, 94, 0)),
+        mine(blank(), (110, 110, 120), (210, 210, 220), (180, 180, 190), (255, 255, 255)),
+        burst(blank(), (213, 94, 0), (230, 159, 0), (240, 228, 66),
+              (255, 255, 255), 2.4),
+        uncovered_face(DARK_OPENED, (48, 48, 48)),
+    ]
+    frames += [glyph_frame(DIGIT_ART[n], {"X": DARK_COUNTS[n]})
+               for n in range(1, 9)]
+    return frames
+
+
+# High contrast: one count colour, light covered cells against near-black
+# opened ones, and marks told apart by shape alone (one ink for all of them).
+CONTRAST_COUNT = (255, 255, 0)
+CONTRAST_COVERED = (200, 200, 200)
+CONTRAST_OPENED = (16, 16, 16)
+CONTRAST_INK = (12, 12, 12)
+
+
+def contrast_wrong_mark():
+    frame = mine(blank(), CONTRAST_INK, CONTRAST_INK, CONTRAST_INK, CONTRAST_INK)
+    cross = cross_frame((255, 255, 255), CONTRAST_INK)
+    for y in range(TILE):
+        for x in range(TILE):
+            if cross[y][x] != BLACK:
+                frame[y][x] = cross[y][x]
+    return frame
+
+
+def contrast_sheet():
+    ink = CONTRAST_INK
+    frames = [
+        bevelled_square(CONTRAST_COVERED, (255, 255, 255), (96, 96, 96)),
+        bevelled_square(CONTRAST_COVERED, (96, 96, 96), (255, 255, 255)),
+        glyph_frame(FLAG_ART, {"R": ink, "r": ink, "P": ink, "B": ink}),
+        glyph_frame(QUESTION_ART, {"X": ink}),
+        contrast_wrong_mark(),
+        mine(blank(), ink, ink, ink, ink),
+        burst(blank(), (255, 255, 0), (255, 255, 255), (255, 255, 0),
+              (255, 255, 255), 2.4),
+        uncovered_face(CONTRAST_OPENED, (80, 80, 80)),
+    ]
+    frames += [glyph_frame(DIGIT_ART[n], {"X": CONTRAST_COUNT})
+               for n in range(1, 9)]
+    return frames
+
+
 # ------------------------------------------------------------ HUD figures
 
 # Bars and strokes of the blocky figures, as (x0, y0, x1, y1) inclusive. They
@@ -663,6 +733,9 @@ def main():
 
     write_bmp(os.path.join(assets, "tilesg.bmp"), strip_horizontal(grey_sheet()))
     write_bmp(os.path.join(data, "tiles.bmp"), strip_horizontal(colour_sheet()))
+    write_bmp(os.path.join(assets, "tiles-dark.bmp"), strip_horizontal(dark_sheet()))
+    write_bmp(os.path.join(assets, "tiles-contrast.bmp"),
+              strip_horizontal(contrast_sheet()))
     write_bmp(os.path.join(assets, "figures.bmp"),
               strip_vertical([figure_frame(d) for d in range(10)]))
 

@@ -89,9 +89,10 @@ std::unique_ptr<game::minesweeperindex> makeGame(const std::string& kind, render
   return g;
 }
 
-void BM_RenderFrame(benchmark::State& state, const std::string& kind) {
+void BM_RenderFrame(benchmark::State& state, const std::string& kind, render::ThemeId theme) {
   render::Renderer& r = renderer();
   render::View view;
+  r.setTheme(theme);
   r.releaseChunkPictures();
   auto g = makeGame(kind, view);
   r.drawFrame(*g, view, pointer, options);  // pictures cached: the steady state of a running game
@@ -102,9 +103,11 @@ void BM_RenderFrame(benchmark::State& state, const std::string& kind) {
   }
   r.releaseChunkPictures();
 }
-BENCHMARK_CAPTURE(BM_RenderFrame, infinite, std::string("infinite"));
-BENCHMARK_CAPTURE(BM_RenderFrame, expert, std::string("expert"));
-BENCHMARK_CAPTURE(BM_RenderFrame, wrap, std::string("wrap"));
+BENCHMARK_CAPTURE(BM_RenderFrame, infinite, std::string("infinite"), render::ThemeId::Classic);
+BENCHMARK_CAPTURE(BM_RenderFrame, expert, std::string("expert"), render::ThemeId::Classic);
+BENCHMARK_CAPTURE(BM_RenderFrame, wrap, std::string("wrap"), render::ThemeId::Classic);
+BENCHMARK_CAPTURE(BM_RenderFrame, expert_dark, std::string("expert"), render::ThemeId::Dark);
+BENCHMARK_CAPTURE(BM_RenderFrame, infinite_dark, std::string("infinite"), render::ThemeId::Dark);
 
 void BM_FrameCopy(benchmark::State& state) {
   const std::vector<uint32_t> from(static_cast<std::size_t>(canvasWidth) * canvasHeight, 0xFF336699u);
@@ -131,6 +134,13 @@ int main(int argc, char** argv) {
   for (const auto& [kind, limit] : limits) {
     const std::string name = std::string("BM_RenderFrame/") + kind;
     bench::RatioReporter::printRatio((name + " / BM_FrameCopy").c_str(), reporter.realTime(name), copy, limit);
+  }
+  // A theme costs no more than a tenth over Classic on the same board.
+  for (const char* kind : {"expert", "infinite"}) {
+    const std::string classic = std::string("BM_RenderFrame/") + kind, dark = classic + "_dark";
+    const double classicRatio = reporter.realTime(classic) / copy;
+    bench::RatioReporter::printRatio((dark + " / BM_FrameCopy").c_str(), reporter.realTime(dark), copy,
+                                     classicRatio * 1.1);
   }
   return 0;
 }

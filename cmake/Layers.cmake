@@ -26,6 +26,8 @@ mos_layer(mos_game DIRS src/game src/game/board src/game/noguess src/game/kept)
 
 mos_embed(mos_embedded
   "tilesg.bmp=${PROJECT_SOURCE_DIR}/assets/tilesg.bmp"
+  "tiles-dark.bmp=${PROJECT_SOURCE_DIR}/assets/tiles-dark.bmp"
+  "tiles-contrast.bmp=${PROJECT_SOURCE_DIR}/assets/tiles-contrast.bmp"
   "figures.bmp=${PROJECT_SOURCE_DIR}/assets/figures.bmp"
   "texture1.png=${PROJECT_SOURCE_DIR}/assets/texture1.png"
   "texture2.png=${PROJECT_SOURCE_DIR}/assets/texture2.png"

@@ -1,5 +1,6 @@
 #include "app/game_app.h"
 
+#include "app/theme_choice.h"
 #include "app/view.h"
 #include "app/zoom.h"
 
@@ -30,7 +31,9 @@ void GameApp::handleMenu(int tag) {
     case TagClassicNoGuess: setNoGuessBoards(!state_.noGuessBoards); break;
     case TagClassicCustom: customBoardDialog_->open(); break;
     case TagClassicRules: tell(helpTexts_.classicRulesText); break;
-    default: break;
+    default:
+      if (const std::optional<render::ThemeId> theme = themeOfTag(tag)) changeTheme(*theme);
+      break;
   }
 }
 

@@ -94,6 +94,8 @@ class GameApp {
   bool frameStillCurrent() const;
   void showZoom(int wanted);
   void changeZoom(int wanted);
+  void showTheme(render::ThemeId id);
+  void changeTheme(render::ThemeId id);
   void actOnGame(gui::GadgetId focus);
   void handleEvent(const gui::Event& event);
   void handleMenu(int tag);

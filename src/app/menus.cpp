@@ -1,6 +1,9 @@
 #include "app/menus.h"
 
 #include <initializer_list>
+#include <vector>
+
+#include "app/theme_choice.h"
 
 namespace app {
 namespace {
@@ -20,6 +23,19 @@ gui::GadgetId buildMenu(gui::Gui& gui, gui::GadgetId mainWindow, const char* tit
     if (item.tag != 0) menus.items[item.tag] = id;
   }
   return menu;
+}
+
+// After the designed items: one radio item per theme.
+void buildThemeMenu(gui::Gui& gui, Menus& menus) {
+  gui.createMenu("", 0, menus.commandsMenu);
+  menus.themeMenu = gui.createSubmenu("&Theme", menus.commandsMenu);
+  std::vector<gui::GadgetId> items;
+  for (render::ThemeId id : render::allThemes) {
+    const gui::GadgetId item = gui.createMenu(themeMenuText(id), themeTag(id), menus.themeMenu);
+    menus.items[themeTag(id)] = item;
+    items.push_back(item);
+  }
+  gui.groupMenuItems(items);
 }
 
 }  // namespace
@@ -48,6 +64,7 @@ Menus buildMenus(gui::Gui& gui, gui::GadgetId mainWindow) {
                                      {"&Exit", TagExit, gui::withCtrl('Q')},
                                  },
                                  menus);
+  buildThemeMenu(gui, menus);
   menus.gameMenu = buildMenu(gui, mainWindow, "&Game",
                              {
                                  {"&Infinite: Beginner", TagInfiniteBeginner},

@@ -1,6 +1,7 @@
 #include "app/game_app.h"
 
 #include "app/fixed_seed.h"
+#include "app/theme_choice.h"
 #include "app/view.h"
 #include "app/zoom.h"
 #include "platform/gfx/embedded_files.h"
@@ -42,6 +43,9 @@ void GameApp::startUp() {
   registerEmbeddedFiles();
   renderer_.loadAssets();
   input_ = InputState{};
+  // Before the first window, so no window shows in the wrong palette.
+  const render::ThemeId theme = startingTheme(gui_.readTextSetting(themeSetting, ""), gui_.desktopPaletteDark());
+  showTheme(theme);
   createMainWindow();
   settings::loadOptions(options_);
   tilesMissing_ = !renderer_.loadColourTiles();
@@ -52,6 +56,7 @@ void GameApp::startUp() {
   centreOnCurrentGame();
   state_.lastScrollTime = gui_.millisecs();
   menus_ = buildMenus(gui_, mainWindow_);
+  showTheme(theme);
   showZoom(gui_.readSetting(zoomSetting, 1));
   state_.noGuessBoards = gui_.readSetting("noGuess", 0) != 0;
   gui_.setMenuItemChecked(menus_.item(TagClassicNoGuess), state_.noGuessBoards);

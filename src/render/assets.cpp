@@ -25,6 +25,10 @@ void Assets::load() {
   hudFont = gfx::Font::load("ARBLI___.TTF", 16);
   tileSheets[colourSheet] = gfx::Image();
   tileSheets[greySheet] = loadedOrEmpty(gfx::loadAnimImage("tilesg.bmp", cellPixels, cellPixels, 0, tileFrames));
+  for (ThemeId id : allThemes)
+    if (const char* name = theme(id).sheet)
+      themeSheets[static_cast<std::size_t>(id)] =
+          loadedOrEmpty(gfx::loadAnimImage(name, cellPixels, cellPixels, 0, tileFrames));
   const char* textureNames[] = {"texture1.png", "texture2.png", "texture3.png", "texture4.png"};
   for (std::size_t i = 0; i < textures.size(); ++i) textures[i] = loadedOrEmpty(gfx::loadImage(textureNames[i]));
   texturesOpaque = std::all_of(textures.begin(), textures.end(), isOpaque);

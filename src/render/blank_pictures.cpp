@@ -12,11 +12,16 @@ namespace render {
 
 namespace {
 
-void drawCoveredGrid(const DrawContext& dc, gfx::Blend blend) {
+void drawCoveredGrid(const DrawContext& dc, const gfx::Image& sheet, gfx::Blend blend) {
   dc.g.setBlend(blend);
   for (int r = 0; r < game::minesweeper::side; ++r)
-    for (int c = 0; c < game::minesweeper::side; ++c)
-      dc.g.drawImage(dc.assets.tileSheets[greySheet], cellPixels * c, cellPixels * r, 0);
+    for (int c = 0; c < game::minesweeper::side; ++c) dc.g.drawImage(sheet, cellPixels * c, cellPixels * r, 0);
+}
+
+gfx::Image coveredChunk(const DrawContext& dc, const gfx::Image& sheet) {
+  gfx::Image picture(chunkPixels, chunkPixels, 1);
+  drawOffscreen(dc.g, picture, [&dc, &sheet] { drawCoveredGrid(dc, sheet, gfx::Blend::Mask); });
+  return picture;
 }
 
 }  // namespace
@@ -24,24 +29,35 @@ void drawCoveredGrid(const DrawContext& dc, gfx::Blend blend) {
 void BlankPictures::prepare(DrawContext& dc) {
   gfx::Graphics& g = dc.g;
   g.setColor(255, 255, 255);
+  const gfx::Image& greyTiles = dc.assets.tileSheets[greySheet];
   for (int level = 0; level < blankLevels; ++level) {
     gfx::Image picture(chunkPixels, chunkPixels, 1);
-    drawOffscreen(g, picture, [&dc, level] {
+    drawOffscreen(g, picture, [&dc, &greyTiles, level] {
       drawLevelBackground(dc, level, 0, 0, chunkPixels, chunkPixels);
-      drawCoveredGrid(dc, gfx::Blend::Shade);
+      drawCoveredGrid(dc, greyTiles, gfx::Blend::Shade);
     });
     blankChunkImages[static_cast<std::size_t>(level)] = std::move(picture);
   }
-  gfx::Image grey(chunkPixels, chunkPixels, 1);
-  drawOffscreen(g, grey, [&dc] { drawCoveredGrid(dc, gfx::Blend::Mask); });
-  greyBlankChunk = std::move(grey);
-  g.setBlend(gfx::Blend::Mask);
+  greyBlankChunk = coveredChunk(dc, greyTiles);
   opaque = isOpaque(greyBlankChunk) && std::all_of(blankChunkImages.begin(), blankChunkImages.end(), isOpaque);
+  for (ThemeId id : allThemes) {
+    const Theme& drawn = theme(id);
+    if (drawn.coveredShowsGround) continue;
+    gfx::Image& picture = themeBlankChunks[static_cast<std::size_t>(id)];
+    picture = coveredChunk(dc, dc.assets.sheetOf(drawn));
+    opaque = opaque && isOpaque(picture);
+  }
+  g.setBlend(gfx::Blend::Mask);
 }
 
 const gfx::Image& BlankPictures::forLevel(int level, bool greyMode) const {
   if (greyMode) return greyBlankChunk;
   return blankChunkImages[static_cast<std::size_t>(std::clamp(level, 0, blankLevels - 1))];
+}
+
+const gfx::Image& BlankPictures::shown(const DrawContext& dc, int level) const {
+  if (dc.greyMode() || dc.theme.coveredShowsGround) return forLevel(level, dc.greyMode());
+  return themeBlankChunks[static_cast<std::size_t>(dc.theme.id)];
 }
 
 }  // namespace render

@@ -25,7 +25,7 @@ void drawBlankArea(DrawContext& dc, const game::minesweeperindex& game, int px, 
     drawblank(dc, px, py, game.width, game.height, level, 0);
     return;
   }
-  const gfx::Image& picture = dc.blanks.forLevel(level, dc.greyMode());
+  const gfx::Image& picture = dc.blanks.shown(dc, level);
   drawPicture(dc.g, picture, dc.blanks.opaque, px, py, picture.width(), picture.height());
 }
 
@@ -54,7 +54,7 @@ void draw(DrawContext& dc, game::minesweeperindex& game, int ox, int oy) {
       }
     }
   }
-  drawframe(dc.g, game, ox, oy);
+  drawframe(dc.g, game, ox, oy, dc.frameColour());
 }
 
 void drawtiledclassic(DrawContext& dc, game::minesweeperindex& game, int ox, int oy) {
@@ -71,7 +71,7 @@ void drawtiledclassic(DrawContext& dc, game::minesweeperindex& game, int ox, int
         drawClassicCopy(dc, game, L0 + bw * tx, T0 + bh * ty, W, H, copiesHideOverhang && tx < lastX,
                         copiesHideOverhang && ty < lastY);
   }
-  drawframe(dc.g, game, ox, oy);
+  drawframe(dc.g, game, ox, oy, dc.frameColour());
 }
 
 void drawclassic(DrawContext& dc, game::minesweeperindex& game, int x, int y, int W, int H) {

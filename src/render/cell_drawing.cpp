@@ -45,19 +45,20 @@ void drawUncovered(const DrawContext& dc, const game::cell& cell, int x, int y) 
   g.drawImage(sheet, x, y, cell.mine ? 6 : 7 + std::clamp(cell.minearound, 0, 8));
 }
 
-// The covered base always comes from the grey sheet: opaque in grey mode,
-// multiplied into the ground in colour mode.
+// The covered base comes from the grey sheet, opaque in grey mode and
+// multiplied into the ground in colour mode; a theme with opaque faces
+// brings its own.
 void drawCovered(const DrawContext& dc, const game::cell& cell, int x, int y, int reveal) {
   gfx::Graphics& g = dc.g;
-  const gfx::Image& greyTiles = dc.assets.tileSheets[greySheet];
+  const gfx::Image& base = dc.coveredSheet();
   const int frame = coveredFrame(cell, reveal);
-  g.setBlend(dc.greyMode() ? gfx::Blend::Mask : gfx::Blend::Shade);
+  g.setBlend(dc.coveredBlend());
   if (frame >= 2) {
-    g.drawImage(greyTiles, x, y, 0);
+    g.drawImage(base, x, y, 0);
     g.setBlend(gfx::Blend::Mask);
     g.drawImage(dc.activeSheet(), x, y, frame);
   } else {
-    g.drawImage(greyTiles, x, y, frame);
+    g.drawImage(base, x, y, frame);
   }
 }
 

@@ -7,6 +7,7 @@
 #include "platform/gfx/graphics.h"
 #include "render/assets.h"
 #include "render/frame_input.h"
+#include "render/theme.h"
 
 namespace render {
 
@@ -21,6 +22,7 @@ struct DrawContext {
   ChunkPictureCache& pictures;
   HudPictures& hud;
   const settings::Options& options;
+  const Theme& theme;
   Pointer pointer;
   game::Progress* progress = nullptr;  // where long picture refreshes report; may be none
   bool pressedLookOff = false;         // while drawing a picture to keep: no cell looks pressed
@@ -30,7 +32,24 @@ struct DrawContext {
   // Grey mode is on when the option asks for it or when there is no colour sheet.
   bool greyMode() const { return options.reducedColors != 0 || assets.tileSheets[colourSheet].empty(); }
   // The sheet overlays and uncovered cells come from.
-  const gfx::Image& activeSheet() const { return assets.tileSheets[greyMode() ? greySheet : colourSheet]; }
+  const gfx::Image& activeSheet() const {
+    return greyMode() ? assets.tileSheets[greySheet] : assets.sheetOf(theme);
+  }
+  // Covered cells lie opaque, or darken the density ground under them.
+  bool coveredShowsGround() const { return !greyMode() && theme.coveredShowsGround; }
+  // The sheet whose frames 0 and 1 are the covered cells.
+  const gfx::Image& coveredSheet() const {
+    return greyMode() || theme.coveredShowsGround ? assets.tileSheets[greySheet] : assets.sheetOf(theme);
+  }
+  gfx::Blend coveredBlend() const { return coveredShowsGround() ? gfx::Blend::Shade : gfx::Blend::Mask; }
+  // Grey mode keeps the designed white border and HUD whatever the theme.
+  Rgb frameColour() const { return greyMode() ? Rgb{255, 255, 255} : theme.frame; }
+  Rgb hudText() const { return greyMode() ? greyHudText : theme.hudText; }
+  Rgb hudOutline() const { return greyMode() ? greyHudOutline : theme.hudOutline; }
+  Tint finishedTint(bool won) const {
+    if (greyMode()) return greyTint(won);
+    return won ? theme.won : theme.lost;
+  }
   bool caching() const { return options.cacheGraphics != 0; }
 };
 

@@ -13,9 +13,9 @@ void verticalLine(gfx::Graphics& g, int x, int y0, int y1) { g.drawVerticalLine(
 
 }  // namespace
 
-void drawframe(gfx::Graphics& g, const game::minesweeperindex& game, int ox, int oy) {
+void drawframe(gfx::Graphics& g, const game::minesweeperindex& game, int ox, int oy, Rgb colour) {
   if (!game.classic()) return;
-  g.setColor(255, 255, 255);
+  setColour(g, colour);
   g.setBlend(gfx::Blend::Alpha);
   int left = screenOrigin(ox) - 1, top = screenOrigin(oy) - 1;
   int right = screenOrigin(ox) + cellPixels * game.totalwidth, bottom = screenOrigin(oy) + cellPixels * game.totalheight;

@@ -27,7 +27,7 @@ void drawLabel(const DrawContext& dc, const std::string& label, int x, int y, in
   const int off = hudFont->textWidth(label) * align / digitSlot;
   // A dark ring, the shade of the figures' outline, keeps the label readable
   // on light cells and busy textures alike.
-  g.setColor(r / hudOutlineShade, gr / hudOutlineShade, b / hudOutlineShade);
+  setColour(g, dc.hudOutline());
   for (int dy = -1; dy <= 1; ++dy)
     for (int dx = -1; dx <= 1; ++dx)
       if (dx != 0 || dy != 0) g.drawText(label, x - off + dx, y - hudLabelRise + dy);
@@ -85,10 +85,7 @@ void drawHudNumber(DrawContext& dc, const std::string& digits, int x, int y, con
 void drawinterface(DrawContext& dc, game::minesweeperindex& game) {
   gfx::Graphics& g = dc.g;
   g.setBlend(gfx::Blend::Mask);
-  if (dc.greyMode())
-    g.setColor(255, 255, 255);
-  else
-    g.setColor(128, 255, 255);
+  setColour(g, dc.hudText());
   const int W = g.width(), H = g.height();
   if (game.classic())
     drawClassicHud(dc, game, W, H);

@@ -12,22 +12,7 @@ namespace {
 
 // A finished game tints the board, not the HUD drawn after it.
 void tintFinishedGame(const DrawContext& dc, const game::minesweeperindex& game) {
-  gfx::Graphics& g = dc.g;
-  const bool won = game.win != 0;
-  if (!dc.greyMode()) {
-    g.setBlend(gfx::Blend::Shade);
-    if (won)
-      g.setColor(128, 255, 128);
-    else
-      g.setColor(255, 128, 128);
-  } else if (won) {
-    g.setBlend(gfx::Blend::Light);
-    g.setColor(64, 64, 64);
-  } else {
-    g.setBlend(gfx::Blend::Shade);
-    g.setColor(192, 192, 192);
-  }
-  g.drawRect(0, 0, g.width(), g.height());
+  drawTint(dc.g, dc.finishedTint(game.win != 0));
 }
 
 }  // namespace
@@ -53,7 +38,16 @@ DrawContext Renderer::context(const settings::Options& options, const Pointer& p
 
 DrawContext Renderer::context(gfx::Graphics& target, const settings::Options& options, const Pointer& pointer,
                               game::Progress* progress) {
-  return DrawContext{target, assets_, blanks_, pictures_, hud_, options, pointer, progress};
+  return DrawContext{target, assets_, blanks_, pictures_, hud_, options, theme(theme_), pointer, progress};
+}
+
+void Renderer::setTheme(ThemeId id) {
+  if (id == theme_) return;
+  theme_ = id;
+  // Pictures of chunks out of view are forgotten rather than redrawn: a
+  // change of theme costs at most one frame's worth of pictures.
+  pictures_.releaseAll();
+  hud_.clear();
 }
 
 void Renderer::drawFrame(game::minesweeperindex& game, const View& view, const Pointer& pointer,

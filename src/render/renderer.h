@@ -18,6 +18,7 @@
 #include "render/frame_input.h"
 #include "render/hud.h"
 #include "render/hud_picture.h"
+#include "render/theme.h"
 
 namespace render {
 
@@ -45,6 +46,9 @@ class Renderer {
   // milliseconds from now: 0 when the next frame differs anyway, -1 for as
   // long as nothing happens (see hudStillFor).
   int lastFrameStillFor(const game::minesweeperindex& game, const settings::Options& options) const;
+  // Frames from now on are drawn in this theme.
+  void setTheme(ThemeId id);
+  ThemeId themeId() const { return theme_; }
   // Forgets every chunk picture, as when a game is dismantled.
   void releaseChunkPictures() { pictures_.releaseAll(); }
 
@@ -69,6 +73,7 @@ class Renderer {
   ChunkPictureCache pictures_;
   HudPictures hud_;
   HudDrawn hudDrawn_;
+  ThemeId theme_ = ThemeId::Classic;
 };
 
 }  // namespace render

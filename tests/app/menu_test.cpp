@@ -79,7 +79,8 @@ TEST_F(ShellTest, TheMenuBarHasThreeMenusInOrderWithTheirSeparators) {
     separators.push_back(count);
   }
   EXPECT_EQ(titles, (std::vector<std::string>{"&Commands", "&Game", "&Classic"}));
-  EXPECT_EQ(separators, (std::vector<std::size_t>{3, 1, 1}));
+  // The last Commands separator sets the Theme submenu apart from the designed items.
+  EXPECT_EQ(separators, (std::vector<std::size_t>{4, 1, 1}));
 }
 
 class MenuTest : public ShellTest {

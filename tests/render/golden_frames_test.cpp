@@ -105,5 +105,55 @@ TEST_F(GoldenFrameTest, GreyModeGameInProgress) {
   expectGolden("grey_classic");
 }
 
+// The other themes, each on a board in play (a flag, a question mark, counts)
+// and on a lost one (mines, a wrong flag, the burst, the tint).
+class ThemedGoldenFrameTest : public GoldenFrameTest, public ::testing::WithParamInterface<render::ThemeId> {
+ protected:
+  std::string named(const std::string& what) const {
+    return (GetParam() == render::ThemeId::Dark ? "dark_" : "contrast_") + what;
+  }
+  void playSome() {
+    renderer->setTheme(GetParam());
+    newClassic(16, 16, 40);
+    game->reveal(boardPixel(8), boardPixel(8));
+    int mx = 0, my = 0;
+    ASSERT_TRUE(findMine(*game, mx, my));
+    game->mark(boardPixel(mx), boardPixel(my));
+    for (int cx = 0; cx < 16; ++cx)
+      if (!cellAt(*game, cx, 15).uncovered) {
+        game->mark(boardPixel(cx), boardPixel(15));
+        game->mark(boardPixel(cx), boardPixel(15));
+        break;
+      }
+    fakeNow += 9000;
+    centreOn(256, 256);
+  }
+};
+
+TEST_P(ThemedGoldenFrameTest, GameInProgress) {
+  playSome();
+  renderFrame(*game);
+  expectGolden(named("classic"));
+}
+
+TEST_P(ThemedGoldenFrameTest, GameLost) {
+  playSome();
+  for (int cx = 0; cx < 16; ++cx)
+    if (!cellAt(*game, cx, 0).mine && !cellAt(*game, cx, 0).uncovered) {
+      game->mark(boardPixel(cx), boardPixel(0));
+      break;
+    }
+  stepOnAMine(*game);
+  ASSERT_EQ(game->gameover, 1);
+  renderFrame(*game);
+  expectGolden(named("lost"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Themes, ThemedGoldenFrameTest,
+                         ::testing::Values(render::ThemeId::Dark, render::ThemeId::HighContrast),
+                         [](const ::testing::TestParamInfo<render::ThemeId>& themeInfo) {
+                           return std::string(themeInfo.param == render::ThemeId::Dark ? "Dark" : "HighContrast");
+                         });
+
 }  // namespace
 }  // namespace render_test

@@ -114,8 +114,23 @@ void FakeGui::updateWindowMenu(gui::GadgetId window) { ++at(window).redraws; }
 
 void FakeGui::setMenuItemChecked(gui::GadgetId item, bool checked) {
   Gadget& target = at(item);
+  if (checked && target.radioGroup != 0)
+    for (Gadget& other : gadgets_)
+      if (other.radioGroup == target.radioGroup) other.state = 0;
   target.checkable = true;
   target.state = checked ? 1 : 0;
+}
+
+gui::GadgetId FakeGui::createSubmenu(const std::string& text, gui::GadgetId menu) {
+  return createMenu(text, 0, menu);
+}
+
+void FakeGui::groupMenuItems(const std::vector<gui::GadgetId>& items) {
+  ++radioGroups_;
+  for (gui::GadgetId item : items) {
+    at(item).radioGroup = radioGroups_;
+    at(item).checkable = true;
+  }
 }
 
 // Radio buttons of one window form one group, as in the toolkit.
@@ -173,7 +188,10 @@ void FakeGui::click(gui::GadgetId button) {
 
 void FakeGui::chooseMenu(int tag) {
   const gui::GadgetId item = menuItem(tag);
-  if (item != 0 && at(item).checkable) at(item).state ^= 1;
+  if (item != 0 && at(item).radioGroup != 0)
+    setMenuItemChecked(item, true);
+  else if (item != 0 && at(item).checkable)
+    at(item).state ^= 1;
   queue_.emit({gui::MenuAction, item, tag, 0, 0, 0});
 }
 
@@ -192,6 +210,11 @@ void FakeGui::closeWindow(gui::GadgetId window) { queue_.emit({gui::WindowClose,
 int FakeGui::readSetting(const std::string& key, int fallback) {
   const auto found = settings.find(key);
   return found == settings.end() ? fallback : found->second;
+}
+
+std::string FakeGui::readTextSetting(const std::string& key, const std::string& fallback) {
+  const auto found = textSettings.find(key);
+  return found == textSettings.end() ? fallback : found->second;
 }
 
 }  // namespace fake

@@ -23,6 +23,7 @@ struct Gadget {
   int flags = 0;
   int tag = 0, hotKey = 0, secondHotKey = 0;  // menus
   bool checkable = false;                     // a menu item with a check mark; state holds the mark
+  int radioGroup = 0;                         // menu items marked one at a time share a group
   int scale = 1;                              // canvases
   int state = 0;
   bool enabled = true;
@@ -65,6 +66,8 @@ class FakeGui : public gui::Gui {
   int selectedListRow(gui::GadgetId list) const override { return at(list).state; }
   void updateWindowMenu(gui::GadgetId window) override;
   void setMenuItemChecked(gui::GadgetId item, bool checked) override;
+  gui::GadgetId createSubmenu(const std::string& text, gui::GadgetId menu) override;
+  void groupMenuItems(const std::vector<gui::GadgetId>& items) override;
 
   void setTooltip(gui::GadgetId gadget, const std::string& text) override { at(gadget).tooltip = text; }
   void setStatusText(gui::GadgetId window, const std::string& text) override { at(window).status = text; }
@@ -91,6 +94,10 @@ class FakeGui : public gui::Gui {
   void delay(int ms) override { now += static_cast<uint32_t>(ms); }
   int readSetting(const std::string& key, int fallback) override;
   void writeSetting(const std::string& key, int value) override { settings[key] = value; }
+  std::string readTextSetting(const std::string& key, const std::string& fallback) override;
+  void writeTextSetting(const std::string& key, const std::string& value) override { textSettings[key] = value; }
+  bool desktopPaletteDark() const override { return desktopDark; }
+  void useDarkPalette(bool dark) override { darkPalette = dark; }
 
   // Reading and acting, as a test would.
   const Gadget& gadget(gui::GadgetId id) const { return at(id); }
@@ -121,6 +128,9 @@ class FakeGui : public gui::Gui {
   // Runs while a message box is open, as the player reading it (the clock may move).
   std::function<void()> duringNotice;
   std::map<std::string, int> settings;
+  std::map<std::string, std::string> textSettings;
+  bool desktopDark = false;
+  bool darkPalette = false;  // what the program asked for last
 
  private:
   Gadget& at(gui::GadgetId id);
@@ -131,6 +141,7 @@ class FakeGui : public gui::Gui {
   gui::EventQueue queue_;
   std::vector<Gadget> gadgets_;  // id - 1
   gui::GadgetId focus_ = 0;
+  int radioGroups_ = 0;
 };
 
 }  // namespace fake

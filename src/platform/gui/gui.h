@@ -73,6 +73,12 @@ class Gui {
   // Gives a menu item a check mark (or clears it). From then on choosing the
   // item also toggles the mark, before its menu action is raised.
   virtual void setMenuItemChecked(GadgetId item, bool checked) = 0;
+  // A menu inside a menu; items are added to it as to any menu.
+  virtual GadgetId createSubmenu(const std::string& text, GadgetId menu) = 0;
+  // Makes menu items one set of radio items: setMenuItemChecked on one of
+  // them clears the others, and choosing one marks it (never clears it)
+  // before its menu action is raised.
+  virtual void groupMenuItems(const std::vector<GadgetId>& items) = 0;
 
   virtual void setTooltip(GadgetId gadget, const std::string& text) = 0;
   virtual void setStatusText(GadgetId window, const std::string& text) = 0;
@@ -109,6 +115,14 @@ class Gui {
   // choices), kept by the toolkit; a missing or unreadable value is `fallback`.
   virtual int readSetting(const std::string& key, int fallback) = 0;
   virtual void writeSetting(const std::string& key, int value) = 0;
+  virtual std::string readTextSetting(const std::string& key, const std::string& fallback) = 0;
+  virtual void writeTextSetting(const std::string& key, const std::string& value) = 0;
+
+  // Whether the desktop's own palette gives windows a dark background.
+  virtual bool desktopPaletteDark() const = 0;
+  // Every window, menu and dialog of the program in a dark palette, or back
+  // in the desktop's own look.
+  virtual void useDarkPalette(bool dark) = 0;
 };
 
 inline constexpr const char* applicationTitle = "Minesweeper Orlendis Demo";

@@ -2,6 +2,7 @@
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QActionGroup>
 #include <QApplication>
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -20,6 +21,7 @@
 #include <QSettings>
 #include <QSignalBlocker>
 #include <QSpinBox>
+#include <QStyle>
 #include <QStatusBar>
 #include <QTreeWidget>
 #include <QTimer>
@@ -27,6 +29,7 @@
 #include <thread>
 
 #include "platform/qt/canvas_widget.h"
+#include "platform/qt/dark_palette.h"
 #include "platform/qt/key_codes.h"
 #include "platform/qt/session_bus.h"
 #include "platform/qt/window_widget.h"
@@ -495,6 +498,23 @@ void QtGui::setMenuItemChecked(GadgetId item, bool checked) {
   found->action->setChecked(checked);
 }
 
+GadgetId QtGui::createSubmenu(const std::string& text, GadgetId menu) {
+  const Gadget* owner = find(menu);
+  if (!owner || owner->kind != Kind::Menu || !owner->widget) return 0;
+  QMenu* submenu = static_cast<QMenu*>(owner->widget.data())->addMenu(toQString(text));
+  return add(Gadget{Kind::Menu, submenu, submenu->menuAction(), owner->window});
+}
+
+void QtGui::groupMenuItems(const std::vector<GadgetId>& items) {
+  auto* group = new QActionGroup(connections_.get());
+  for (const GadgetId item : items) {
+    const Gadget* found = find(item);
+    if (!found || found->kind != Kind::MenuItem || !found->action || found->action->isSeparator()) continue;
+    found->action->setCheckable(true);
+    group->addAction(found->action);
+  }
+}
+
 void QtGui::setTooltip(GadgetId gadget, const std::string& text) {
   if (const Gadget* found = find(gadget)) {
     if (found->kind == Kind::MenuItem && found->action) {
@@ -795,6 +815,37 @@ int QtGui::readSetting(const std::string& key, int fallback) {
 
 void QtGui::writeSetting(const std::string& key, int value) {
   playerSettings().setValue(QString::fromStdString(key), value);
+}
+
+std::string QtGui::readTextSetting(const std::string& key, const std::string& fallback) {
+  const QVariant value = playerSettings().value(QString::fromStdString(key));
+  return value.isValid() ? value.toString().toStdString() : fallback;
+}
+
+void QtGui::writeTextSetting(const std::string& key, const std::string& value) {
+  playerSettings().setValue(QString::fromStdString(key), QString::fromStdString(value));
+}
+
+const QPalette& QtGui::desktopPalette() const {
+  if (!desktopPalette_) {
+    desktopPalette_ = QApplication::palette();
+    desktopStyle_ = QApplication::style()->name();
+  }
+  return *desktopPalette_;
+}
+
+bool QtGui::desktopPaletteDark() const { return paletteIsDark(desktopPalette()); }
+
+// Fusion draws every part of a window from the palette, so the whole program
+// turns dark with it; a desktop that is dark already keeps its own look.
+void QtGui::useDarkPalette(bool dark) {
+  const bool shown = dark && !desktopPaletteDark();
+  if (shown == darkPaletteShown_) return;
+  darkPaletteShown_ = shown;
+  QApplication::setStyle(shown ? QStringLiteral("Fusion") : desktopStyle_);
+  QApplication::setPalette(shown ? darkPalette() : desktopPalette());
+  // Windows already shown take the change now, not at the next pass.
+  QCoreApplication::sendPostedEvents();
 }
 
 }  // namespace gui

@@ -3,9 +3,11 @@
 // caller before construction; takes no ownership of it.
 #include <QMargins>
 #include <QObject>
+#include <QPalette>
 #include <QPointer>
 #include <chrono>
 #include <memory>
+#include <optional>
 #include <unordered_map>
 #include <vector>
 
@@ -51,6 +53,8 @@ class QtGui : public Gui {
   int selectedListRow(GadgetId list) const override;
   void updateWindowMenu(GadgetId window) override;
   void setMenuItemChecked(GadgetId item, bool checked) override;
+  GadgetId createSubmenu(const std::string& text, GadgetId menu) override;
+  void groupMenuItems(const std::vector<GadgetId>& items) override;
 
   void setTooltip(GadgetId gadget, const std::string& text) override;
   void setStatusText(GadgetId window, const std::string& text) override;
@@ -79,6 +83,10 @@ class QtGui : public Gui {
 
   int readSetting(const std::string& key, int fallback) override;
   void writeSetting(const std::string& key, int value) override;
+  std::string readTextSetting(const std::string& key, const std::string& fallback) override;
+  void writeTextSetting(const std::string& key, const std::string& value) override;
+  bool desktopPaletteDark() const override;
+  void useDarkPalette(bool dark) override;
 
   // The widget behind a gadget (a window's own widget for a window), or null
   // for menus, items and unknown ids.
@@ -117,6 +125,12 @@ class QtGui : public Gui {
   bool redrawing_ = false;
   bool appActive_ = true;
   std::chrono::steady_clock::time_point lastPresent_{};
+  // The desktop's look, as the program found it: read when first needed,
+  // since the application may be made after this binding.
+  const QPalette& desktopPalette() const;
+  mutable std::optional<QPalette> desktopPalette_;
+  mutable QString desktopStyle_;
+  bool darkPaletteShown_ = false;
 };
 
 }  // namespace gui

@@ -1,0 +1,84 @@
+// The whole shell on the Qt binding starts in the theme the player's
+// settings.ini names: the board and every window with it.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QMenuBar>
+#include <QSettings>
+#include <QStyle>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "app/game_app.h"
+#include "app/shell_fixture.h"
+#include "app/theme_choice.h"
+#include "platform/qt/dark_palette.h"
+#include "platform/qt/qt_gui.h"
+
+namespace shellqt {
+namespace {
+
+void ensureApplication() {
+  if (QApplication::instance()) return;
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  static int argc = 1;
+  static char name[] = "shell_qt_tests";
+  static char* argv[] = {name, nullptr};
+  new QApplication(argc, argv);
+}
+
+struct StartCase {
+  const char* name;
+  std::optional<std::string> remembered;
+  render::ThemeId expected;
+  bool darkWindows;
+};
+
+class ThemedStart : public ::testing::TestWithParam<StartCase> {
+ protected:
+  void SetUp() override {
+    ensureApplication();
+    toolkit = std::make_unique<gui::QtGui>();
+    // Through Qt's own settings, wherever this process keeps them.
+    QSettings settings(QSettings::IniFormat, QSettings::UserScope, "minesweeper-orlendis", "settings");
+    if (GetParam().remembered)
+      settings.setValue(app::themeSetting, QString::fromStdString(*GetParam().remembered));
+    else
+      settings.remove(app::themeSetting);
+    settings.sync();
+    directory.addColourTiles();
+    game = std::make_unique<app::GameApp>(*toolkit);
+    game->startUp();
+  }
+  void TearDown() override {
+    game.reset();
+    toolkit->useDarkPalette(false);
+    toolkit.reset();
+  }
+
+  apptest::WorkingDirectory directory;
+  std::unique_ptr<gui::QtGui> toolkit;
+  std::unique_ptr<app::GameApp> game;
+};
+
+TEST_P(ThemedStart, TheBoardTheMenusAndTheWindowsFollowTheRememberedTheme) {
+  ASSERT_FALSE(toolkit->desktopPaletteDark()) << "the offscreen desktop is light";
+  EXPECT_EQ(game->renderer().themeId(), GetParam().expected);
+  QWidget* window = toolkit->widget(game->mainWindow());
+  EXPECT_EQ(gui::paletteIsDark(window->findChild<QMenuBar*>()->palette()), GetParam().darkWindows);
+  EXPECT_EQ(gui::paletteIsDark(window->palette()), GetParam().darkWindows);
+  const gui::GadgetId options = game->optionsDialog().window();
+  EXPECT_EQ(gui::paletteIsDark(toolkit->widget(options)->palette()), GetParam().darkWindows);
+  EXPECT_TRUE(toolkit->action(game->menus().item(app::themeTag(GetParam().expected)))->isChecked());
+}
+
+INSTANTIATE_TEST_SUITE_P(Settings, ThemedStart,
+                         ::testing::Values(StartCase{"Dark", "dark", render::ThemeId::Dark, true},
+                                           StartCase{"HighContrast", "high-contrast", render::ThemeId::HighContrast,
+                                                     false},
+                                           StartCase{"Missing", std::nullopt, render::ThemeId::Classic, false}),
+                         [](const ::testing::TestParamInfo<StartCase>& start) { return std::string(start.param.name); });
+
+}  // namespace
+}  // namespace shellqt
