@@ -56,6 +56,9 @@ struct GameRecord {
   uint32_t playedMs = 0;
   bool hintUsed = false;
   bool keyboardUsed = false;
+  // Whether a second right click made a question mark (which a reveal
+  // passes over), as the options said during the game.
+  bool questionMarks = true;
   // A classic board's mines (wrap-around in its shape); empty for an infinite one.
   MineField layout;
   std::optional<InfiniteGame> infinite;
@@ -65,7 +68,8 @@ struct GameRecord {
   bool isInfinite() const { return infinite.has_value(); }
   friend bool operator==(const GameRecord& a, const GameRecord& b) {
     return a.kind == b.kind && a.startedAt == b.startedAt && a.result == b.result && a.playedMs == b.playedMs &&
-           a.hintUsed == b.hintUsed && a.keyboardUsed == b.keyboardUsed && a.layout.shape.width == b.layout.shape.width &&
+           a.hintUsed == b.hintUsed && a.keyboardUsed == b.keyboardUsed &&
+           a.questionMarks == b.questionMarks && a.layout.shape.width == b.layout.shape.width &&
            a.layout.shape.height == b.layout.shape.height && a.layout.shape.wrap == b.layout.shape.wrap &&
            a.layout.mines == b.layout.mines && a.infinite == b.infinite && a.moves == b.moves && a.pointer == b.pointer;
   }

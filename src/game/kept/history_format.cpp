@@ -103,11 +103,12 @@ std::string PayloadReader::readHead(GameRecord& game) {
   const uint64_t played = in_.varint();
   if (in_.failed()) return "entry cut short";
   if (result > static_cast<uint8_t>(GameResult::Left)) return "unknown result";
-  if ((flags & ~3u) != 0) return "unknown flags";
+  if ((flags & ~7u) != 0) return "unknown flags";
   if (played > std::numeric_limits<uint32_t>::max()) return "bad time";
   game.result = static_cast<GameResult>(result);
   game.hintUsed = (flags & 1) != 0;
   game.keyboardUsed = (flags & 2) != 0;
+  game.questionMarks = (flags & 4) != 0;
   game.playedMs = static_cast<uint32_t>(played);
   return {};
 }
@@ -242,7 +243,7 @@ std::vector<uint8_t> payloadOf(const GameRecord& game) {
   out.append({reinterpret_cast<const uint8_t*>(game.kind.data()), game.kind.size()});
   out.zigzag(game.startedAt);
   out.u8(static_cast<uint8_t>(game.result));
-  out.u8(static_cast<uint8_t>((game.hintUsed ? 1 : 0) | (game.keyboardUsed ? 2 : 0)));
+  out.u8(static_cast<uint8_t>((game.hintUsed ? 1 : 0) | (game.keyboardUsed ? 2 : 0) | (game.questionMarks ? 4 : 0)));
   out.varint(game.playedMs);
   if (game.infinite) {
     writeInfinite(out, *game.infinite);

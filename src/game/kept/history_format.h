@@ -16,7 +16,8 @@
 //   v  kind length, then the kind in ASCII ("expert", "infinite-10" ...)
 //   z  start, seconds since 1970-01-01 UTC
 //   u8 result: 0 won, 1 lost, 2 left
-//   u8 flags: 1 a hint was used, 2 the keyboard was used
+//   u8 flags: 1 a hint was used, 2 the keyboard was used, 4 question marks
+//      were on
 //   v  the game's time in ms
 //   u8 board: 0 classic, 1 classic wrap-around, 2 infinite
 //   classic:  v width, v height, v mines, then the layout, one bit a cell

@@ -52,6 +52,7 @@ GameRecord infiniteGame() {
   game.result = GameResult::Lost;
   game.playedMs = 61'000;
   game.keyboardUsed = true;
+  game.questionMarks = false;
   game.infinite = InfiniteGame{10, 2147483646u, {{0, 0, 0}, {1, 0, 0}, {-1, -1, 2}, {40, -7, 3}}, 120, 14, 300};
   const int32_t far = std::numeric_limits<int32_t>::max(), near = std::numeric_limits<int32_t>::min();
   game.moves = {{Action::Reveal, 2, 2, 0, MoveSource::Mouse},
@@ -245,7 +246,7 @@ TEST(HistoryFormat, RefusesPayloadsNoWriterMakes) {
   // result, flags, time, board, width, height, mines, 18 bytes of layout.
   const size_t result = 1 + 1 + 19 + 1, board = result + 3, layoutEnd = board + 4 + 18;
   EXPECT_EQ(spoilt(result, 3), "unknown result");
-  EXPECT_EQ(spoilt(result + 1, 4), "unknown flags");
+  EXPECT_EQ(spoilt(result + 1, 8), "unknown flags");
   EXPECT_EQ(spoilt(board, 3), "unknown board");
   EXPECT_EQ(spoilt(board + 3, 21), "mine count does not match the layout");
   EXPECT_EQ(spoilt(layoutEnd + 1, 0x13), "unknown move");
