@@ -20,6 +20,7 @@ bool PlainBoard::play(const Move& move) {
   const BoardShape& shape = layout_.shape;
   if (over() || move.x < 0 || move.x >= shape.width || move.y < 0 || move.y >= shape.height) return false;
   const int32_t cell = shape.index(move.x, move.y);
+  changed_.clear();
   switch (move.action) {
     case Action::Reveal:
       started_ = true;
@@ -40,6 +41,7 @@ bool PlainBoard::reveal(int32_t cell) {
   while (!pending_.empty()) {
     const int32_t next = pending_.back();
     pending_.pop_back();
+    changed_.push_back(next);
     if (layout_.mines[at(next)] != 0) {
       lost_ = true;
       continue;
@@ -70,6 +72,7 @@ bool PlainBoard::mark(int32_t cell) {
   } else {
     return false;
   }
+  changed_.push_back(cell);
   return true;
 }
 

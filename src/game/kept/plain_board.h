@@ -28,6 +28,11 @@ class PlainBoard {
   bool won() const { return !lost_ && safeLeft_ == 0; }
   // One entry per cell, 1 for an open one.
   std::span<const uint8_t> opened() const { return open_; }
+  // The cells the last move opened or marked, in the order it did so.
+  std::span<const int32_t> changed() const { return changed_; }
+  bool flagged(int32_t cell) const { return mark_[at(cell)] == Flag; }
+  bool questioned(int32_t cell) const { return mark_[at(cell)] == Question; }
+  uint8_t clue(int32_t cell) const { return clue_[at(cell)]; }
 
  private:
   enum Mark : uint8_t { None, Flag, Question };
@@ -41,7 +46,7 @@ class PlainBoard {
   const MineField& layout_;
   NeighbourTable neighbours_;
   std::vector<uint8_t> clue_, open_, mark_;
-  std::vector<int32_t> pending_;
+  std::vector<int32_t> pending_, changed_;
   int32_t flags_ = 0, mines_ = 0, safeLeft_ = 0;
   bool questionMarks_;
   bool started_ = false, lost_ = false;

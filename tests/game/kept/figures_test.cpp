@@ -6,17 +6,10 @@
 #include <string>
 #include <vector>
 
+#include "../layouts.h"
+
 namespace game::testing {
 namespace {
-
-// '*' is a mine, '.' a safe cell.
-MineField fieldOf(const std::vector<std::string>& rows, bool wrap = false) {
-  MineField field{{static_cast<int32_t>(rows[0].size()), static_cast<int32_t>(rows.size()), wrap}, {}};
-  for (const std::string& row : rows) {
-    for (const char c : row) field.mines.push_back(c == '*' ? 1 : 0);
-  }
-  return field;
-}
 
 Move reveal(int32_t x, int32_t y) { return {Action::Reveal, x, y, 0, MoveSource::Mouse}; }
 Move mark(int32_t x, int32_t y) { return {Action::Mark, x, y, 0, MoveSource::Mouse}; }

@@ -12,19 +12,10 @@
 #include <vector>
 
 #include "game/kept/bytes.h"
+#include "../layouts.h"
 
 namespace game::testing {
 namespace {
-
-MineField randomLayout(int32_t width, int32_t height, int32_t mines, bool wrap, uint32_t seed) {
-  MineField field{{width, height, wrap}, std::vector<uint8_t>(static_cast<size_t>(width * height), 0)};
-  std::mt19937 random(seed);
-  for (int32_t placed = 0; placed < mines;) {
-    uint8_t& cell = field.mines[random() % field.mines.size()];
-    if (cell == 0) cell = 1, ++placed;
-  }
-  return field;
-}
 
 // An expert game as long as a slow player's: 200 moves a second or so apart.
 GameRecord expertGame(uint32_t seed) {

@@ -1,11 +1,12 @@
 // The plain board the figures count on must follow the game's rules: random
 // games from fixed seeds are played on both, and after every move the open
 // cells and marks agree, and the plain board says a move changed something
-// exactly when the game's cells changed.
+// exactly when the game's cells changed, and which cells.
 #include "game/kept/plain_board.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <optional>
 #include <random>
 #include <vector>
@@ -77,6 +78,12 @@ TEST_P(PlainBoardAgrees, WithTheGameMoveForMove) {
       const std::vector<int32_t> after = cellsOf(*game);
       ASSERT_EQ(changed, after != before) << "seed " << seed << " step " << step;
       ASSERT_EQ(cellsOf(plain, after), after) << "seed " << seed << " step " << step;
+      std::vector<int32_t> differing, changedCells(plain.changed().begin(), plain.changed().end());
+      for (size_t cell = 0; cell < after.size(); ++cell) {
+        if (after[cell] != before[cell]) differing.push_back(static_cast<int32_t>(cell));
+      }
+      std::sort(changedCells.begin(), changedCells.end());
+      ASSERT_EQ(changedCells, differing) << "seed " << seed << " step " << step;
       ASSERT_EQ(plain.over() && !plain.won(), game->gameover != 0) << "seed " << seed << " step " << step;
       before = after;
     }
