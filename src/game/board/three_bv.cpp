@@ -3,29 +3,16 @@
 #include <algorithm>
 
 namespace game {
-namespace {
 
-std::vector<uint8_t> cluesOf(const MineField& field, const NeighbourTable& table) {
-  std::vector<uint8_t> clues(field.mines.size(), 0);
-  for (int32_t cell = 0; cell < field.shape.cells(); ++cell) {
-    uint8_t count = 0;
-    for (const int32_t n : table.of(cell)) count = static_cast<uint8_t>(count + field.mines[static_cast<size_t>(n)]);
-    clues[static_cast<size_t>(cell)] = count;
-  }
-  return clues;
-}
-
-}  // namespace
-
-ThreeBVMap::ThreeBVMap(const MineField& field) : unitOf_(field.mines.size(), -1) {
-  const NeighbourTable table(field.shape);
-  const std::vector<uint8_t> clues = cluesOf(field, table);
-  const auto isZero = [&](int32_t cell) {
-    return field.mines[static_cast<size_t>(cell)] == 0 && clues[static_cast<size_t>(cell)] == 0;
-  };
+ThreeBVMap::ThreeBVMap(const MineField& field, const LayoutFacts& facts) : unitOf_(field.mines.size(), -1) {
+  const NeighbourTable& table = *facts.neighbours;
+  const int32_t cells = field.shape.cells();
+  std::vector<uint8_t> zero(field.mines.size());
+  for (size_t cell = 0; cell < zero.size(); ++cell) zero[cell] = field.mines[cell] == 0 && facts.clues[cell] == 0;
+  const auto isZero = [&](int32_t cell) { return zero[static_cast<size_t>(cell)] != 0; };
   // Every opening: a flood over its zero cells, on an explicit stack.
   std::vector<int32_t> pending;
-  for (int32_t start = 0; start < field.shape.cells(); ++start) {
+  for (int32_t start = 0; start < cells; ++start) {
     if (!isZero(start) || unitOf_[static_cast<size_t>(start)] >= 0) continue;
     unitOf_[static_cast<size_t>(start)] = units_;
     pending.push_back(start);
@@ -42,8 +29,8 @@ ThreeBVMap::ThreeBVMap(const MineField& field) : unitOf_(field.mines.size(), -1)
     ++units_;
   }
   // Every number that touches no zero cell is a unit of its own.
-  for (int32_t cell = 0; cell < field.shape.cells(); ++cell) {
-    if (field.mines[static_cast<size_t>(cell)] != 0 || clues[static_cast<size_t>(cell)] == 0) continue;
+  for (int32_t cell = 0; cell < cells; ++cell) {
+    if (field.mines[static_cast<size_t>(cell)] != 0 || isZero(cell)) continue;
     const auto neighbours = table.of(cell);
     if (std::none_of(neighbours.begin(), neighbours.end(), isZero)) unitOf_[static_cast<size_t>(cell)] = units_++;
   }

@@ -1,5 +1,7 @@
 #include "game/kept/bytes.h"
 
+#include <algorithm>
+
 namespace game {
 
 void ByteWriter::u16be(uint16_t value) {
@@ -23,13 +25,21 @@ void ByteWriter::varint(uint64_t value) {
   u8(static_cast<uint8_t>(value));
 }
 
+// Kept out of line: inlined into callers that append a fixed array to an
+// empty writer, vector::insert draws a false overflow warning from GCC 12.
+void ByteWriter::append(std::span<const uint8_t> bytes) { bytes_.insert(bytes_.end(), bytes.begin(), bytes.end()); }
+
 bool ByteReader::need(size_t count) {
   if (!failed_ && count <= left()) return true;
-  failed_ = true;
+  fail();
   return false;
 }
 
-uint8_t ByteReader::u8() { return need(1) ? bytes_[at_++] : 0; }
+// Nothing is left to read after a failure, so every read yields zero.
+void ByteReader::fail() {
+  failed_ = true;
+  at_ = bytes_.size();
+}
 
 uint16_t ByteReader::u16be() {
   if (!need(2)) return 0;
@@ -52,7 +62,7 @@ uint32_t ByteReader::u32le() {
   return value;
 }
 
-uint64_t ByteReader::varint() {
+uint64_t ByteReader::longVarint() {
   uint64_t value = 0;
   for (int shift = 0; shift < 70; shift += 7) {
     const uint8_t byte = u8();
@@ -60,7 +70,7 @@ uint64_t ByteReader::varint() {
     value |= uint64_t{byte & 0x7fu} << shift;
     if ((byte & 0x80) == 0) return value;
   }
-  failed_ = true;
+  fail();
   return 0;
 }
 
@@ -71,13 +81,22 @@ std::span<const uint8_t> ByteReader::take(size_t count) {
   return part;
 }
 
-uint32_t fnv1a(std::span<const uint8_t> bytes) {
-  uint32_t hash = 2166136261u;
-  for (const uint8_t byte : bytes) {
-    hash ^= byte;
-    hash *= 16777619u;
+uint32_t adler32(std::span<const uint8_t> bytes) {
+  constexpr uint32_t modulus = 65521;
+  // The most bytes whose sums cannot overflow 32 bits before the modulo.
+  constexpr size_t run = 5552;
+  uint32_t a = 1, b = 0;
+  while (!bytes.empty()) {
+    const size_t count = std::min(run, bytes.size());
+    for (const uint8_t byte : bytes.first(count)) {
+      a += byte;
+      b += a;
+    }
+    a %= modulus;
+    b %= modulus;
+    bytes = bytes.subspan(count);
   }
-  return hash;
+  return b << 16 | a;
 }
 
 }  // namespace game

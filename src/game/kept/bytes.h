@@ -17,7 +17,7 @@ class ByteWriter {
   void u32le(uint32_t value);
   void varint(uint64_t value);
   void zigzag(int64_t value) { varint((static_cast<uint64_t>(value) << 1) ^ static_cast<uint64_t>(value >> 63)); }
-  void append(std::span<const uint8_t> bytes) { bytes_.insert(bytes_.end(), bytes.begin(), bytes.end()); }
+  void append(std::span<const uint8_t> bytes);
   std::vector<uint8_t>& bytes() { return bytes_; }
 
  private:
@@ -34,11 +34,19 @@ class ByteReader {
   size_t left() const { return bytes_.size() - at_; }
   size_t at() const { return at_; }
 
-  uint8_t u8();
+  uint8_t u8() {
+    if (at_ < bytes_.size()) return bytes_[at_++];
+    fail();
+    return 0;
+  }
   uint16_t u16be();
   uint32_t u32be();
   uint32_t u32le();
-  uint64_t varint();
+  uint64_t varint() {
+    // One byte is the common case: small deltas, counts and codes.
+    if (at_ < bytes_.size() && bytes_[at_] < 0x80) return bytes_[at_++];
+    return longVarint();
+  }
   int64_t zigzag() {
     const uint64_t value = varint();
     return static_cast<int64_t>(value >> 1) ^ -static_cast<int64_t>(value & 1);
@@ -47,13 +55,16 @@ class ByteReader {
 
  private:
   bool need(size_t count);
+  void fail();
+  uint64_t longVarint();
 
   std::span<const uint8_t> bytes_;
   size_t at_ = 0;
   bool failed_ = false;
 };
 
-// FNV-1a, 32 bits: catches a damaged entry, not a forged one.
-uint32_t fnv1a(std::span<const uint8_t> bytes);
+// Adler-32 (as in zlib): catches a damaged entry, not a forged one, and runs
+// at a byte or two a cycle, so that a long history loads quickly.
+uint32_t adler32(std::span<const uint8_t> bytes);
 
 }  // namespace game

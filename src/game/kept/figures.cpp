@@ -42,10 +42,11 @@ std::optional<double> stnbConstant(const BoardShape& shape, int32_t mines) {
 
 ClassicFigures classicFigures(const GameRecord& game) {
   ClassicFigures figures;
-  PlainBoard board(game.layout, game.questionMarks);
+  const LayoutFacts facts(game.layout);
+  PlainBoard board(game.layout, facts, game.questionMarks);
   countClicks(figures, game, board);
   figures.won = board.won();
-  const ThreeBVMap map(game.layout);
+  const ThreeBVMap map(game.layout, facts);
   figures.threeBV = map.total();
   figures.threeBVSolved = map.solved(board.opened());
   figures.seconds = game.playedMs / 1000.0;

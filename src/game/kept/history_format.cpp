@@ -268,7 +268,7 @@ std::optional<std::span<const uint8_t>> frameAt(std::span<const uint8_t> file, s
     return std::nullopt;
   }
   const auto payload = file.subspan(at + frameBytes, size);
-  if (fnv1a(payload) != hash) return std::nullopt;
+  if (adler32(payload) != hash) return std::nullopt;
   return payload;
 }
 
@@ -307,7 +307,7 @@ std::vector<uint8_t> encodeHistoryEntry(const GameRecord& game) {
   const auto size = static_cast<uint32_t>(payload.size());
   out.u32le(size);
   out.u32le(~size);
-  out.u32le(fnv1a(payload));
+  out.u32le(adler32(payload));
   out.append(payload);
   return std::move(out.bytes());
 }

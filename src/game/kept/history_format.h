@@ -8,8 +8,8 @@
 //   entries one after another, each framed so that a torn or damaged one is
 //           found and passed over without losing the others:
 //             u8[4] mark F0 'M' 'G' 0F, u32 LE payload size, u32 LE size XOR
-//             FFFFFFFF (a stray mark is not taken for a frame), u32 LE FNV-1a
-//             of the payload, payload
+//             FFFFFFFF (a stray mark is not taken for a frame), u32 LE
+//             Adler-32 of the payload (as zlib computes it), payload
 // Entry payload, version 1. "v" is an unsigned LEB128 number, "z" a signed one
 // (zigzag, then LEB128):
 //   u8 entry version (1)

@@ -1,20 +1,18 @@
 #include "game/kept/plain_board.h"
 
+#include <utility>
+
 namespace game {
 
-PlainBoard::PlainBoard(const MineField& layout, bool questionMarks)
+PlainBoard::PlainBoard(const MineField& layout, LayoutFacts facts, bool questionMarks)
     : layout_(layout),
-      neighbours_(layout.shape),
-      clue_(layout.mines.size(), 0),
+      facts_(std::move(facts)),
+      neighbours_(*facts_.neighbours),
       open_(layout.mines.size(), 0),
       mark_(layout.mines.size(), None),
       mines_(layout.mineCount()),
       safeLeft_(layout.shape.cells() - mines_),
-      questionMarks_(questionMarks) {
-  for (int32_t cell = 0; cell < layout.shape.cells(); ++cell) {
-    for (const int32_t n : neighbours_.of(cell)) clue_[at(cell)] = static_cast<uint8_t>(clue_[at(cell)] + layout.mines[at(n)]);
-  }
-}
+      questionMarks_(questionMarks) {}
 
 bool PlainBoard::play(const Move& move) {
   const BoardShape& shape = layout_.shape;
@@ -47,7 +45,7 @@ bool PlainBoard::reveal(int32_t cell) {
       continue;
     }
     --safeLeft_;
-    if (clue_[at(next)] != 0) continue;
+    if (facts_.clues[at(next)] != 0) continue;
     for (const int32_t n : neighbours_.of(next)) {
       if (!revealable(n)) continue;
       open_[at(n)] = 1;
@@ -80,7 +78,7 @@ bool PlainBoard::chord(int32_t cell) {
   if (!started_ || open_[at(cell)] == 0) return false;
   int32_t flags = 0;
   for (const int32_t n : neighbours_.of(cell)) flags += mark_[at(n)] == Flag;
-  if (flags != clue_[at(cell)]) return false;
+  if (flags != facts_.clues[at(cell)]) return false;
   bool changed = false;
   for (const int32_t n : neighbours_.of(cell)) changed = reveal(n) || changed;
   return changed;

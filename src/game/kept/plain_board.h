@@ -9,6 +9,7 @@
 #include <span>
 #include <vector>
 
+#include "game/board/layout_facts.h"
 #include "game/board/move.h"
 #include "game/mine_field.h"
 
@@ -18,7 +19,8 @@ class PlainBoard {
  public:
   // The layout as it was at the end; the first reveal is taken as the start,
   // since the mines were placed around it.
-  PlainBoard(const MineField& layout, bool questionMarks);
+  PlainBoard(const MineField& layout, bool questionMarks) : PlainBoard(layout, LayoutFacts(layout), questionMarks) {}
+  PlainBoard(const MineField& layout, LayoutFacts facts, bool questionMarks);
 
   // Plays one move; returns whether it changed the board. Nothing changes
   // once the game is over.
@@ -32,7 +34,7 @@ class PlainBoard {
   std::span<const int32_t> changed() const { return changed_; }
   bool flagged(int32_t cell) const { return mark_[at(cell)] == Flag; }
   bool questioned(int32_t cell) const { return mark_[at(cell)] == Question; }
-  uint8_t clue(int32_t cell) const { return clue_[at(cell)]; }
+  uint8_t clue(int32_t cell) const { return facts_.clues[at(cell)]; }
 
  private:
   enum Mark : uint8_t { None, Flag, Question };
@@ -44,8 +46,9 @@ class PlainBoard {
   static size_t at(int32_t cell) { return static_cast<size_t>(cell); }
 
   const MineField& layout_;
-  NeighbourTable neighbours_;
-  std::vector<uint8_t> clue_, open_, mark_;
+  LayoutFacts facts_;
+  const NeighbourTable& neighbours_;
+  std::vector<uint8_t> open_, mark_;
   std::vector<int32_t> pending_, changed_;
   int32_t flags_ = 0, mines_ = 0, safeLeft_ = 0;
   bool questionMarks_;

@@ -156,7 +156,7 @@ void replacePayload(std::vector<uint8_t>& file, size_t second, size_t third, std
   ByteWriter head;
   head.u32le(static_cast<uint32_t>(payload.size()));
   head.u32le(~static_cast<uint32_t>(payload.size()));
-  head.u32le(fnv1a(payload));
+  head.u32le(adler32(payload));
   frame.insert(frame.end(), head.bytes().begin(), head.bytes().end());
   frame.insert(frame.end(), payload.begin(), payload.end());
   file.erase(file.begin() + static_cast<ptrdiff_t>(second), file.begin() + static_cast<ptrdiff_t>(third));
