@@ -291,6 +291,19 @@ bool tornFrame(std::span<const uint8_t> file, size_t at) {
   return (size ^ check) == 0xFFFFFFFFu && size <= largestHistoryEntry && uint64_t{size} + frameBytes > left;
 }
 
+// How many frames follow one another from `at`, by their sizes alone: room
+// for the games, so that a long history is not moved as it grows.
+size_t framesFrom(std::span<const uint8_t> file, size_t at) {
+  size_t frames = 0;
+  while (file.size() - at >= frameBytes && std::equal(entryMark, entryMark + sizeof entryMark, file.begin() + at)) {
+    const uint64_t size = ByteReader(file.subspan(at + sizeof entryMark, 4)).u32le();
+    if (size > file.size() - at - frameBytes) break;
+    at += frameBytes + static_cast<size_t>(size);
+    ++frames;
+  }
+  return frames;
+}
+
 }  // namespace
 
 std::vector<uint8_t> historyHeader() {
@@ -330,6 +343,7 @@ HistoryLoad decodeHistory(std::span<const uint8_t> file) {
     load.error = "history file version " + std::to_string(version) + " is not known";
     return load;
   }
+  load.games.reserve(framesFrom(file, fileHeaderBytes));
   size_t at = fileHeaderBytes;
   while (at < file.size()) {
     if (const auto payload = frameAt(file, at)) {
