@@ -7,10 +7,11 @@
 //   3BV solved     the part of that the player completed (see three_bv.h)
 //   3BV/s          3BV solved / time
 //   clicks         left (reveal), right (mark) and chord moves, all counted;
-//                  wasted: those that changed nothing (a reveal of an open or
-//                  marked cell, a mark of an open cell or with no flag left, a
-//                  chord that opens nothing, any move after the end); the others
-//                  are effective
+//                  wasted: those that changed nothing (a reveal of an open,
+//                  flagged or question-marked cell, a mark or chord before the
+//                  first reveal, a mark of an open cell or with no flag left, a
+//                  chord that opens nothing, any move after the end); the
+//                  others are effective
 //   IOE            3BV solved / clicks (efficiency)
 //   correctness    effective clicks / clicks
 //   throughput     3BV solved / effective clicks
