@@ -4,7 +4,9 @@
 // grow with the number of chunks, nor with the cached pictures of a player
 // exploring it; keeping such a board in a file and getting it back, against
 // making it; and no-guess boards for the classic presets next to the plain
-// placement, in time and in how evenly the mines fall.
+// placement, in time and in how evenly the mines fall; and the figures of
+// kept games: one expert game's, and a whole history's as the statistics
+// show them, against loading a large saved game.
 #include <benchmark/benchmark.h>
 
 #include <malloc.h>
@@ -23,7 +25,11 @@
 #include <string>
 #include <vector>
 
+#include "game/board/three_bv.h"
 #include "game/fast_random.h"
+#include "game/kept/figures.h"
+#include "game/kept/history_format.h"
+#include "game/kept/statistics.h"
 #include "game/minesweeperindex.h"
 #include "game/saved_game.h"
 #include "game/board/three_bv.h"
@@ -246,6 +252,95 @@ void BM_LoadGame(benchmark::State& state) {
     if (loaded.game) loaded.game->disamantle();
     loaded.game.reset();
     state.ResumeTiming();
+  }
+}
+
+// A won ranked expert game as a good player makes it: one reveal for each
+// 3BV unit, and after every fourth a flag on a mine and a chord, which is as
+// often wasted as not; a fifth to a second apart.
+game::GameRecord recordedExpertGame(uint64_t seed) {
+  constexpr int32_t width = 30, height = 16, firstX = 15, firstY = 8;
+  game::FastRandom random(seed);
+  game::GameRecord record;
+  record.kind = "expert-ranked";
+  record.startedAt = 1'765'000'000 + static_cast<int64_t>(seed);
+  record.result = game::GameResult::Won;
+  record.layout = {{width, height, false}, std::vector<uint8_t>(width * height, 0)};
+  for (int32_t placed = 0; placed < 99;) {
+    const int32_t cell = static_cast<int32_t>(random.below(width * height));
+    uint8_t& mine = record.layout.mines[static_cast<size_t>(cell)];
+    if (mine != 0 || game::inFirstSquare(record.layout.shape, cell, firstX, firstY)) continue;
+    mine = 1, ++placed;
+  }
+  const game::ThreeBVMap units(record.layout);
+  std::vector<uint8_t> done(static_cast<size_t>(units.total()), 0);
+  std::vector<int32_t> order{record.layout.shape.index(firstX, firstY)};
+  for (int32_t cell = 0; cell < width * height; ++cell) order.push_back(cell);
+  uint32_t time = 0;
+  int32_t nextMine = 0;
+  const auto play = [&](game::Action action, int32_t cell) {
+    record.moves.push_back({action, cell % width, cell / width, time, game::MoveSource::Mouse});
+    time += 200 + random.below(800);
+  };
+  for (const int32_t cell : order) {
+    const int32_t unit = units.unitOf(cell);
+    if (unit < 0 || done[static_cast<size_t>(unit)] != 0) continue;
+    done[static_cast<size_t>(unit)] = 1;
+    play(game::Action::Reveal, cell);
+    if (record.moves.size() % 6 != 4) continue;
+    while (record.layout.mines[static_cast<size_t>(nextMine)] == 0) ++nextMine;
+    play(game::Action::Mark, nextMine++);
+    play(game::Action::Chord, cell);
+  }
+  record.playedMs = time;
+  return record;
+}
+
+void BM_Figures(benchmark::State& state, uint64_t seed) {
+  const game::GameRecord record = recordedExpertGame(seed);
+  double totalNs = 0;
+  for (auto _ : state) {
+    const auto start = std::chrono::steady_clock::now();
+    const game::ClassicFigures figures = game::classicFigures(record);
+    totalNs += std::chrono::duration<double, std::nano>(std::chrono::steady_clock::now() - start).count();
+    benchmark::DoNotOptimize(figures);
+  }
+  state.counters["per_game_ns"] = benchmark::Counter(totalNs, benchmark::Counter::kAvgIterations);
+  state.counters["moves"] = static_cast<double>(record.moves.size());
+  state.counters["entry_bytes"] = static_cast<double>(game::encodeHistoryEntry(record).size());
+}
+
+const std::string& historyPath() {
+  static const std::string path = (scratchFolder() / "history").string();
+  return path;
+}
+
+// Reads the history file, then every game's figures for its row and every
+// kind's statistics, as the statistics window shows them.
+void BM_LoadHistory(benchmark::State& state) {
+  {
+    std::vector<uint8_t> file = game::historyHeader();
+    for (int64_t game = 0; game < state.range(0); ++game) {
+      game::GameRecord record = recordedExpertGame(static_cast<uint64_t>(game) + 1);
+      if (game % 3 == 0) record.result = game::GameResult::Lost;
+      const std::vector<uint8_t> entry = game::encodeHistoryEntry(record);
+      file.insert(file.end(), entry.begin(), entry.end());
+    }
+    storage::writeFileAtomically(historyPath(), file);
+    state.counters["file_bytes"] = static_cast<double>(file.size());
+  }
+  for (auto _ : state) {
+    const storage::ReadResult read = storage::readRegularFile(historyPath(), size_t{1} << 30);
+    const game::HistoryLoad load = game::decodeHistory(read.bytes);
+    std::vector<game::ClassicFigures> rows;
+    rows.reserve(load.games.size());
+    game::Statistics statistics;
+    for (const game::GameRecord& record : load.games) {
+      rows.push_back(game::classicFigures(record));
+      statistics.add(record, &rows.back());
+    }
+    if (load.games.size() != static_cast<size_t>(state.range(0))) state.SkipWithError("games lost");
+    benchmark::DoNotOptimize(statistics);
   }
 }
 
@@ -520,6 +615,8 @@ BENCHMARK(BM_InfiniteChunks)->Arg(1000)->Arg(100000)->Unit(benchmark::kMilliseco
 BENCHMARK(BM_InfiniteChunksCached)->Arg(1000)->Arg(100000)->Unit(benchmark::kMillisecond)->Repetitions(3);
 BENCHMARK(BM_SaveGame)->Arg(100000)->Unit(benchmark::kMillisecond)->Repetitions(5);
 BENCHMARK(BM_LoadGame)->Arg(100000)->Unit(benchmark::kMillisecond)->Repetitions(5);
+BENCHMARK_CAPTURE(BM_Figures, expert, 1)->Unit(benchmark::kMicrosecond)->Repetitions(5);
+BENCHMARK(BM_LoadHistory)->Arg(10000)->Unit(benchmark::kMillisecond)->Repetitions(5);
 
 void printFigure(const char* label, double value, const char* reference, double referenceValue) {
   if (value < 0 || referenceValue <= 0) {
@@ -592,6 +689,10 @@ int main(int argc, char** argv) {
                             3.0);
   RatioReporter::printRatio("LoadGame/100000 / InfiniteChunks/100000", reporter.realTime("BM_LoadGame/100000"), making,
                             3.0);
+  RatioReporter::printRatio("LoadHistory/10000 / LoadGame/100000", reporter.realTime("BM_LoadHistory/10000"),
+                            reporter.realTime("BM_LoadGame/100000"), 3.0);
+  printFigure("BM_Figures/expert per_game_ns", reporter.counter("BM_Figures/expert", "per_game_ns"),
+              "OpenFlatGrid 200 x 200 ns", flat * 1000);
   printNoGuessFigures(reporter);
   return 0;
 }

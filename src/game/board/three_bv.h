@@ -14,6 +14,7 @@
 #include <span>
 #include <vector>
 
+#include "game/board/layout_facts.h"
 #include "game/mine_field.h"
 
 namespace game {
@@ -23,7 +24,8 @@ namespace game {
 class ThreeBVMap {
  public:
   // A wrap-around board must be at least 3 cells wide and high.
-  explicit ThreeBVMap(const MineField& field);
+  explicit ThreeBVMap(const MineField& field) : ThreeBVMap(field, LayoutFacts(field)) {}
+  ThreeBVMap(const MineField& field, const LayoutFacts& facts);
 
   int32_t total() const { return units_; }
   // `opened` holds one entry per cell of the board, non-zero for an open cell.

@@ -6,17 +6,10 @@
 #include <string>
 #include <vector>
 
+#include "../layouts.h"
+
 namespace game::testing {
 namespace {
-
-// '*' is a mine, '.' a safe cell; every row equally long.
-MineField fieldOf(const std::vector<std::string>& rows, bool wrap) {
-  MineField field{{static_cast<int32_t>(rows[0].size()), static_cast<int32_t>(rows.size()), wrap}, {}};
-  for (const std::string& row : rows) {
-    for (const char c : row) field.mines.push_back(c == '*' ? 1 : 0);
-  }
-  return field;
-}
 
 // '#' is an open cell.
 std::vector<uint8_t> openedOf(const std::vector<std::string>& rows) {

@@ -1,0 +1,252 @@
+#include <algorithm>
+#include <limits>
+#include <string_view>
+
+#include "game/board/three_bv.h"
+#include "game/kept/bytes.h"
+#include "game/kept/history_format.h"
+#include "game/kept/plain_board.h"
+#include "game/kept/rmv.h"
+#include "game/kept/rmv_codes.h"
+
+namespace game {
+namespace {
+
+using namespace rmv;
+
+constexpr std::string_view cloneName = "Minesweeper Orlendis Demo";
+
+void u24(ByteWriter& out, uint32_t value) {
+  out.u8(static_cast<uint8_t>(value >> 16));
+  out.u16be(static_cast<uint16_t>(value));
+}
+
+void text(ByteWriter& out, std::string_view value) {
+  out.append({reinterpret_cast<const uint8_t*>(value.data()), value.size()});
+}
+
+// The events section: mouse events, the board events each move made, and
+// the end.
+class EventWriter {
+ public:
+  void mouse(Event event, uint32_t time, int32_t x, int32_t y);
+  void board(Event event, int32_t cell, int32_t width);
+  void end(GameResult result, uint32_t time);
+  std::vector<uint8_t>& bytes() { return out_.bytes(); }
+
+ private:
+  ByteWriter out_;
+  bool anyMouse_ = false;
+  uint32_t time_ = 0;
+  int32_t x_ = 0, y_ = 0;
+  uint8_t held_ = 0, lastHeld_ = 0;
+};
+
+uint8_t heldAfter(Event event, uint8_t held) {
+  switch (event) {
+    case LeftDown: return held | leftHeld;
+    case LeftUp: return held & ~leftHeld;
+    case RightDown: return held | rightHeld;
+    case RightUp: return held & ~rightHeld;
+    case MiddleDown: return held | middleHeld;
+    case MiddleUp: return held & ~middleHeld;
+    default: return held;
+  }
+}
+
+void EventWriter::mouse(Event event, uint32_t time, int32_t x, int32_t y) {
+  held_ = heldAfter(event, held_);
+  const int32_t dx = x - x_, dy = y - y_;
+  const bool small = dx >= -8 && dx <= 7 && dy >= -8 && dy <= 7 && time >= time_ && time - time_ <= 255;
+  if (event == MouseMove && anyMouse_ && held_ == lastHeld_ && small) {
+    out_.u8(ReducedMove);
+    out_.u8(static_cast<uint8_t>(time - time_));
+    out_.u8(static_cast<uint8_t>((dx & 0xF) << 4 | (dy & 0xF)));
+  } else {
+    out_.u8(event);
+    u24(out_, time);
+    out_.u8(held_);
+    out_.u16be(static_cast<uint16_t>(x));
+    out_.u16be(static_cast<uint16_t>(y));
+  }
+  anyMouse_ = true;
+  time_ = time;
+  x_ = x, y_ = y;
+  lastHeld_ = held_;
+}
+
+void EventWriter::board(Event event, int32_t cell, int32_t width) {
+  out_.u8(event);
+  out_.u8(static_cast<uint8_t>(cell % width));
+  out_.u8(static_cast<uint8_t>(cell / width));
+}
+
+void EventWriter::end(GameResult result, uint32_t time) {
+  out_.u8(result == GameResult::Won ? Win : (result == GameResult::Lost ? Blast : OtherEnd));
+  u24(out_, time);
+}
+
+// What each cell a move changed shows now.
+void boardEvents(EventWriter& events, const PlainBoard& board, const MineField& layout) {
+  for (const int32_t cell : board.changed()) {
+    Event event = Closed;
+    if (board.opened()[static_cast<size_t>(cell)] != 0) {
+      event = layout.mines[static_cast<size_t>(cell)] != 0 ? OpenBlast
+                                                          : static_cast<Event>(OpenZero + board.clue(cell));
+    } else if (board.flagged(cell)) {
+      event = Flag;
+    } else if (board.questioned(cell)) {
+      event = QuestionMark;
+    }
+    events.board(event, cell, layout.shape.width);
+  }
+}
+
+// A press and a release at the middle of the move's cell; the move itself
+// happens at the press of a mark and the release of the others.
+void pressFor(EventWriter& events, const Move& move, PlainBoard& board, const MineField& layout) {
+  const int32_t x = move.x * squarePixels + squarePixels / 2, y = move.y * squarePixels + squarePixels / 2;
+  const Event down = move.action == Action::Reveal ? LeftDown : (move.action == Action::Mark ? RightDown : MiddleDown);
+  const Event up = static_cast<Event>(down + 1);
+  events.mouse(down, move.time, x, y);
+  if (move.action == Action::Mark) {
+    board.play(move);
+    boardEvents(events, board, layout);
+    events.mouse(up, move.time, x, y);
+  } else {
+    events.mouse(up, move.time, x, y);
+    board.play(move);
+    boardEvents(events, board, layout);
+  }
+}
+
+Event eventOf(PointerEvent event) {
+  switch (event) {
+    case PointerEvent::LeftDown: return LeftDown;
+    case PointerEvent::LeftUp: return LeftUp;
+    case PointerEvent::RightDown: return RightDown;
+    case PointerEvent::RightUp: return RightUp;
+    case PointerEvent::MiddleDown: return MiddleDown;
+    case PointerEvent::MiddleUp: return MiddleUp;
+    case PointerEvent::Move: break;
+  }
+  return MouseMove;
+}
+
+std::vector<uint8_t> eventsOf(const GameRecord& game) {
+  EventWriter events;
+  PlainBoard board(game.layout, game.questionMarks);
+  if (game.pointer.empty()) {
+    for (const Move& move : game.moves) pressFor(events, move, board, game.layout);
+  } else {
+    // The kept path, each move's board events after the last mouse event
+    // up to its time.
+    auto sample = game.pointer.begin();
+    for (const Move& move : game.moves) {
+      for (; sample != game.pointer.end() && sample->time <= move.time; ++sample) {
+        events.mouse(eventOf(sample->event), sample->time, sample->x, sample->y);
+      }
+      board.play(move);
+      boardEvents(events, board, game.layout);
+    }
+    for (; sample != game.pointer.end(); ++sample) events.mouse(eventOf(sample->event), sample->time, sample->x, sample->y);
+  }
+  events.end(game.result, game.playedMs);
+  return std::move(events.bytes());
+}
+
+// Why the game cannot be RMV, or nothing.
+std::string rmvFault(const GameRecord& game) {
+  if (std::string fault = recordFault(game); !fault.empty()) return fault;
+  if (game.infinite) return "an infinite board cannot be kept as RMV";
+  if (game.layout.shape.wrap) return "a wrap-around board cannot be kept as RMV";
+  if (game.layout.shape.width > 255 || game.layout.shape.height > 255) return "board too large for RMV";
+  // The board section's size is two bytes: eight of them and two a mine.
+  if (game.layout.mineCount() > (0xFFFF - 8) / 2) return "too many mines for RMV";
+  const auto late = [](uint32_t time) { return time > longestTime; };
+  if (late(game.playedMs) || std::any_of(game.moves.begin(), game.moves.end(), [&](const Move& m) { return late(m.time); }) ||
+      std::any_of(game.pointer.begin(), game.pointer.end(), [&](const PointerSample& p) { return late(p.time); })) {
+    return "game too long for RMV";
+  }
+  const auto offRange = [](const PointerSample& p) {
+    return p.x < std::numeric_limits<int16_t>::min() || p.x > std::numeric_limits<int16_t>::max() ||
+           p.y < std::numeric_limits<int16_t>::min() || p.y > std::numeric_limits<int16_t>::max();
+  };
+  if (std::any_of(game.pointer.begin(), game.pointer.end(), offRange)) return "pointer too far from the board for RMV";
+  return {};
+}
+
+std::vector<uint8_t> boardSection(const GameRecord& game) {
+  ByteWriter out;
+  const auto started = std::clamp<int64_t>(game.startedAt, 0, std::numeric_limits<uint32_t>::max());
+  out.u32be(static_cast<uint32_t>(started));
+  const BoardShape& shape = game.layout.shape;
+  out.u8(static_cast<uint8_t>(shape.width));
+  out.u8(static_cast<uint8_t>(shape.height));
+  out.u16be(static_cast<uint16_t>(game.layout.mineCount()));
+  for (int32_t y = 0; y < shape.height; ++y) {
+    for (int32_t x = 0; x < shape.width; ++x) {
+      if (game.layout.mines[static_cast<size_t>(shape.index(x, y))] == 0) continue;
+      out.u8(static_cast<uint8_t>(x));
+      out.u8(static_cast<uint8_t>(y));
+    }
+  }
+  return std::move(out.bytes());
+}
+
+std::vector<uint8_t> propertiesSection(const GameRecord& game) {
+  const int32_t bbbv = threeBV(game.layout);
+  const bool marked = std::any_of(game.moves.begin(), game.moves.end(), [](const Move& m) { return m.action == Action::Mark; });
+  const bool noGuess = game.kind.find("noguess") != std::string::npos;
+  return {static_cast<uint8_t>(game.questionMarks ? 1 : 0),
+          static_cast<uint8_t>(marked ? 0 : 1),
+          noGuess ? modeStrongSolvable : modeNormal,
+          levelOf(game.layout.shape, game.layout.mineCount()),
+          static_cast<uint8_t>(bbbv & 0xFF),
+          static_cast<uint8_t>(bbbv >> 8 & 0xFF),
+          static_cast<uint8_t>(squarePixels)};
+}
+
+std::vector<uint8_t> extensionsSection() {
+  ByteWriter out;
+  constexpr std::string_view name = "clone_name";
+  out.u16be(1);
+  out.u8(static_cast<uint8_t>(name.size()));
+  text(out, name);
+  out.u8(static_cast<uint8_t>(cloneName.size()));
+  text(out, cloneName);
+  return std::move(out.bytes());
+}
+
+}  // namespace
+
+RmvWrite writeRmv(const GameRecord& game) {
+  if (std::string fault = rmvFault(game); !fault.empty()) return {{}, std::move(fault)};
+  const std::vector<uint8_t> board = boardSection(game), properties = propertiesSection(game),
+                             extensions = extensionsSection(), events = eventsOf(game);
+  constexpr size_t headerBytes = 30, playerBytes = 2;
+  ByteWriter out;
+  out.append(signature);
+  out.u16be(2);
+  out.u8(0);  // no clone id assigned: the clone_name extension property names this program
+  out.u8(1);  // its major version
+  out.u32be(static_cast<uint32_t>(headerBytes + cloneName.size() + playerBytes + board.size() + properties.size() +
+                                  extensions.size() + events.size()));
+  out.u16be(static_cast<uint16_t>(cloneName.size()));  // version text
+  out.u16be(playerBytes);
+  out.u16be(static_cast<uint16_t>(board.size()));
+  out.u16be(0);  // no preflags
+  out.u16be(static_cast<uint16_t>(properties.size()));
+  out.u16be(static_cast<uint16_t>(extensions.size()));
+  out.u32be(static_cast<uint32_t>(events.size()));
+  out.u16be(0);  // no checksum, so no claim of a signature
+  text(out, cloneName);
+  out.u16be(0);  // no player fields
+  out.append(board);
+  out.append(properties);
+  out.append(extensions);
+  out.append(events);
+  return {std::move(out.bytes()), {}};
+}
+
+}  // namespace game

@@ -1,0 +1,253 @@
+// The history file: games come back as they went in, a torn last entry costs
+// only that game, and damage in the middle costs only the entries it touches.
+#include "game/kept/history_format.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <functional>
+#include <limits>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "game/kept/bytes.h"
+#include "../layouts.h"
+
+namespace game::testing {
+namespace {
+
+// An expert game as long as a slow player's: 200 moves a second or so apart.
+GameRecord expertGame(uint32_t seed) {
+  GameRecord game;
+  game.kind = "expert";
+  game.startedAt = 1'765'000'000 + seed;
+  game.result = GameResult::Won;
+  game.layout = randomLayout(30, 16, 99, false, seed);
+  std::mt19937 random(seed);
+  uint32_t time = 0;
+  for (int i = 0; i < 200; ++i) {
+    const auto action = static_cast<Action>(random() % 3);
+    game.moves.push_back({action, static_cast<int32_t>(random() % 30), static_cast<int32_t>(random() % 16), time,
+                          MoveSource::Mouse});
+    time += static_cast<uint32_t>(150 + random() % 1500);
+  }
+  game.playedMs = time;
+  return game;
+}
+
+GameRecord infiniteGame() {
+  GameRecord game;
+  game.kind = "infinite-10";
+  game.startedAt = -5;  // before 1970: a wrong clock must not lose the game
+  game.result = GameResult::Lost;
+  game.playedMs = 61'000;
+  game.keyboardUsed = true;
+  game.questionMarks = false;
+  game.infinite = InfiniteGame{10, 2147483646u, {{0, 0, 0}, {1, 0, 0}, {-1, -1, 2}, {40, -7, 3}}, 120, 14, 300};
+  const int32_t far = std::numeric_limits<int32_t>::max(), near = std::numeric_limits<int32_t>::min();
+  game.moves = {{Action::Reveal, 2, 2, 0, MoveSource::Mouse},
+                {Action::Mark, far, near, 100, MoveSource::Keyboard},
+                {Action::Chord, near, far, 4'000'000'000u, MoveSource::Hint}};
+  return game;
+}
+
+GameRecord wrapGame() {
+  GameRecord game;
+  game.kind = "wrap-around-noguess";
+  game.result = GameResult::Left;
+  game.hintUsed = true;
+  game.layout = randomLayout(12, 12, 20, true, 3);
+  game.moves = {{Action::Reveal, 11, 0, 0, MoveSource::Hint}, {Action::Mark, 0, 11, 900, MoveSource::Replay}};
+  game.pointer = {{0, 5, 7, PointerEvent::Move}, {3, 190, 2, PointerEvent::LeftDown},
+                  {10, 191, 2, PointerEvent::LeftUp}, {12, -4, 300, PointerEvent::MiddleUp}};
+  return game;
+}
+
+std::vector<uint8_t> fileOf(const std::vector<GameRecord>& games) {
+  std::vector<uint8_t> file = historyHeader();
+  for (const GameRecord& game : games) {
+    const auto entry = encodeHistoryEntry(game);
+    file.insert(file.end(), entry.begin(), entry.end());
+  }
+  return file;
+}
+
+TEST(HistoryFormat, EveryKindOfGameComesBackAsItWent) {
+  const std::vector<GameRecord> games = {expertGame(1), infiniteGame(), wrapGame()};
+  for (const GameRecord& game : games) ASSERT_EQ(recordFault(game), "") << game.kind;
+  const HistoryLoad load = decodeHistory(fileOf(games));
+  EXPECT_EQ(load.error, "");
+  EXPECT_TRUE(load.problems.empty());
+  EXPECT_FALSE(load.tornTail);
+  EXPECT_EQ(load.games, games);
+}
+
+TEST(HistoryFormat, AnExpertGameTakesUnderTwoKilobytes) {
+  const size_t bytes = encodeHistoryEntry(expertGame(7)).size();
+  std::printf("one expert game of 200 moves: %zu bytes\n", bytes);
+  EXPECT_LE(bytes, 2048u);
+}
+
+TEST(HistoryFormat, AnEmptyFileIsAnEmptyHistory) {
+  const HistoryLoad load = decodeHistory({});
+  EXPECT_EQ(load.error, "");
+  EXPECT_TRUE(load.games.empty());
+  EXPECT_TRUE(load.problems.empty());
+}
+
+TEST(HistoryFormat, RefusesWhatIsNotAHistoryFile) {
+  std::vector<uint8_t> otherVersion = fileOf({wrapGame()});
+  otherVersion[8] = 2;
+  const std::string text = "time expert 1000 2026-01-01\n";
+  EXPECT_EQ(decodeHistory(otherVersion).error, "history file version 2 is not known");
+  EXPECT_EQ(decodeHistory(std::vector<uint8_t>(text.begin(), text.end())).error, "not a history file");
+  EXPECT_EQ(decodeHistory(std::vector<uint8_t>{'M', 'O', 'S'}).error, "not a history file");
+  EXPECT_TRUE(decodeHistory(otherVersion).games.empty());
+}
+
+TEST(HistoryFormat, ATornLastEntryLosesOnlyThatGame) {
+  const std::vector<uint8_t> whole = fileOf({expertGame(1), wrapGame(), infiniteGame()});
+  const size_t lastStart = fileOf({expertGame(1), wrapGame()}).size();
+  for (size_t cut = lastStart + 1; cut < whole.size(); ++cut) {
+    const HistoryLoad load = decodeHistory(std::span(whole).first(cut));
+    ASSERT_EQ(load.games.size(), 2u) << "cut at " << cut;
+    EXPECT_EQ(load.games[1], wrapGame());
+    EXPECT_TRUE(load.tornTail) << "cut at " << cut;
+    EXPECT_EQ(load.problems, std::vector<std::string>{"incomplete last entry at byte " + std::to_string(lastStart) +
+                                                      " dropped"});
+  }
+}
+
+struct Damage {
+  const char* name;
+  std::function<void(std::vector<uint8_t>& file, size_t second, size_t third)> apply;
+  std::function<std::string(size_t second, size_t third)> problem;
+};
+
+class HistoryDamage : public ::testing::TestWithParam<Damage> {};
+
+// The second of three entries is damaged; the first and the third survive.
+TEST_P(HistoryDamage, CostsOnlyTheEntryItTouches) {
+  const std::vector<GameRecord> games = {expertGame(1), wrapGame(), expertGame(2)};
+  std::vector<uint8_t> file = fileOf(games);
+  const size_t second = fileOf({games[0]}).size(), third = fileOf({games[0], games[1]}).size();
+  GetParam().apply(file, second, third);
+  const HistoryLoad load = decodeHistory(file);
+  EXPECT_EQ(load.error, "");
+  EXPECT_FALSE(load.tornTail);
+  EXPECT_EQ(load.problems, std::vector<std::string>{GetParam().problem(second, third)});
+  ASSERT_EQ(load.games.size(), 2u);
+  EXPECT_EQ(load.games[0], games[0]);
+  EXPECT_EQ(load.games[1], games[2]);
+}
+
+std::string passedOver(size_t from, size_t to) {
+  return "damaged bytes " + std::to_string(from) + " to " + std::to_string(to) + " passed over";
+}
+
+std::string entryPassedOver(size_t at, const char* why) {
+  return "entry at byte " + std::to_string(at) + " passed over: " + why;
+}
+
+// A frame whose checksum holds but whose payload is no game.
+void replacePayload(std::vector<uint8_t>& file, size_t second, size_t third, std::vector<uint8_t> payload) {
+  std::vector<uint8_t> frame = {0xF0, 'M', 'G', 0x0F};
+  ByteWriter head;
+  head.u32le(static_cast<uint32_t>(payload.size()));
+  head.u32le(~static_cast<uint32_t>(payload.size()));
+  head.u32le(adler32(payload));
+  frame.insert(frame.end(), head.bytes().begin(), head.bytes().end());
+  frame.insert(frame.end(), payload.begin(), payload.end());
+  file.erase(file.begin() + static_cast<ptrdiff_t>(second), file.begin() + static_cast<ptrdiff_t>(third));
+  file.insert(file.begin() + static_cast<ptrdiff_t>(second), frame.begin(), frame.end());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, HistoryDamage,
+    ::testing::Values(
+        Damage{"FlippedPayloadByte", [](auto& file, size_t second, size_t) { file[second + 30] ^= 0x40; },
+               [](size_t second, size_t third) { return passedOver(second, third); }},
+        Damage{"BrokenMark", [](auto& file, size_t second, size_t) { file[second] = 'x'; },
+               [](size_t second, size_t third) { return passedOver(second, third); }},
+        Damage{"SizeTooLarge", [](auto& file, size_t second, size_t) { file[second + 6] = 0x7f; },
+               [](size_t second, size_t third) { return passedOver(second, third); }},
+        Damage{"LostBytes",
+               [](auto& file, size_t second, size_t) {
+                 file.erase(file.begin() + static_cast<ptrdiff_t>(second) + 20,
+                            file.begin() + static_cast<ptrdiff_t>(second) + 40);
+               },
+               [](size_t second, size_t third) { return passedOver(second, third - 20); }},
+        Damage{"LaterVersion",
+               [](auto& file, size_t second, size_t third) { replacePayload(file, second, third, {2, 0xAA}); },
+               [](size_t second, size_t) { return entryPassedOver(second, "entry version 2 is not known"); }},
+        Damage{"NoGameInASoundFrame",
+               [](auto& file, size_t second, size_t third) { replacePayload(file, second, third, {1, 0}); },
+               [](size_t second, size_t) { return entryPassedOver(second, "bad kind"); }}),
+    [](const ::testing::TestParamInfo<Damage>& damage) { return std::string(damage.param.name); });
+
+// Records the writer would keep but the reader must refuse: each fault is
+// named both when checking the record and when reading its bytes back.
+struct Fault {
+  const char* name;
+  bool infinite;
+  std::function<void(GameRecord&)> spoil;
+  std::string error;
+};
+
+class RecordFaults : public ::testing::TestWithParam<Fault> {};
+
+TEST_P(RecordFaults, AreNamedOnBothSides) {
+  GameRecord game = GetParam().infinite ? infiniteGame() : wrapGame();
+  GetParam().spoil(game);
+  EXPECT_EQ(recordFault(game), GetParam().error);
+  std::vector<uint8_t> entry = encodeHistoryEntry(game);
+  const EntryDecode decoded = decodeHistoryPayload(std::span(entry).subspan(16));
+  EXPECT_FALSE(decoded.game);
+  EXPECT_EQ(decoded.error, GetParam().error);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, RecordFaults,
+    ::testing::Values(
+        Fault{"EmptyKind", false, [](GameRecord& g) { g.kind.clear(); }, "bad kind"},
+        Fault{"KindWithSpace", false, [](GameRecord& g) { g.kind = "my board"; }, "bad kind"},
+        Fault{"MoveOffTheBoard", false, [](GameRecord& g) { g.moves[1].x = 12; }, "a move off the board"},
+        Fault{"MoveAboveTheBoard", false, [](GameRecord& g) { g.moves[0].y = -1; }, "a move off the board"},
+        Fault{"NarrowWrap", false, [](GameRecord& g) { g.layout = {{2, 12, true}, std::vector<uint8_t>(24, 0)}; },
+              "bad board size"},
+        Fault{"HugeBoard", false, [](GameRecord& g) { g.layout = {{2000, 1, false}, std::vector<uint8_t>(2000, 0)}; },
+              "bad board size"},
+        Fault{"InfiniteBadRandomState", true, [](GameRecord& g) { g.infinite->randomState = 0; }, "bad random state"},
+        Fault{"InfiniteWithoutOrigin", true, [](GameRecord& g) { g.infinite->chunks.erase(g.infinite->chunks.begin()); },
+              "the first chunk is not the origin"},
+        Fault{"InfiniteChunkAfterTheLastMove", true, [](GameRecord& g) { g.infinite->chunks.back().afterMoves = 4; },
+              "a chunk made after the last move"}),
+    [](const ::testing::TestParamInfo<Fault>& fault) { return std::string(fault.param.name); });
+
+TEST(HistoryFormat, RefusesPayloadsNoWriterMakes) {
+  std::vector<uint8_t> good = encodeHistoryEntry(wrapGame());
+  good.erase(good.begin(), good.begin() + 16);
+  const auto spoilt = [&](size_t at, uint8_t value) {
+    std::vector<uint8_t> payload = good;
+    payload[at] = value;
+    return decodeHistoryPayload(payload).error;
+  };
+  // version, kind length and kind ("wrap-around-noguess", 19 bytes), start,
+  // result, flags, time, board, width, height, mines, 18 bytes of layout.
+  const size_t result = 1 + 1 + 19 + 1, board = result + 3, layoutEnd = board + 4 + 18;
+  EXPECT_EQ(spoilt(result, 3), "unknown result");
+  EXPECT_EQ(spoilt(result + 1, 8), "unknown flags");
+  EXPECT_EQ(spoilt(board, 3), "unknown board");
+  EXPECT_EQ(spoilt(board + 3, 21), "mine count does not match the layout");
+  EXPECT_EQ(spoilt(layoutEnd + 1, 0x13), "unknown move");
+  std::vector<uint8_t> longer = good;
+  longer.push_back(0);
+  EXPECT_EQ(decodeHistoryPayload(longer).error, "bytes after the entry");
+  EXPECT_EQ(decodeHistoryPayload(std::span(good).first(good.size() - 1)).error, "bad pointer sample");
+  EXPECT_EQ(decodeHistoryPayload(std::span(good).first(layoutEnd)).error, "bad move count");
+  EXPECT_EQ(decodeHistoryPayload({}).error, "empty entry");
+}
+
+}  // namespace
+}  // namespace game::testing
