@@ -21,10 +21,10 @@
 #include <string>
 #include <vector>
 
-#include "game/fast_random.h"
-#include "game/minesweeperindex.h"
-#include "game/saved_game.h"
-#include "game/noguess_generator.h"
+#include "game/noguess/fast_random.h"
+#include "game/board/minesweeperindex.h"
+#include "game/kept/saved_game.h"
+#include "game/noguess/generator.h"
 #include "options/options.h"
 #include "platform/gfx/embedded_files.h"
 #include "ratio_report.h"

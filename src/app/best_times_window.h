@@ -4,7 +4,7 @@
 #include <optional>
 #include <vector>
 
-#include "game/records.h"
+#include "game/kept/records.h"
 #include "platform/gui/gui.h"
 
 namespace app {

@@ -3,7 +3,7 @@
 #include <string>
 #include <utility>
 
-#include "game/records.h"
+#include "game/kept/records.h"
 
 namespace app {
 namespace {

@@ -16,7 +16,7 @@
 #include "app/please_wait.h"
 #include "app/player_records.h"
 #include "app/shell_state.h"
-#include "game/services.h"
+#include "game/board/services.h"
 #include "options/options.h"
 #include "platform/gfx/graphics.h"
 #include "platform/gui/gui.h"

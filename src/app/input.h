@@ -4,7 +4,7 @@
 #include <array>
 #include <cstdint>
 
-#include "game/minesweeperindex.h"
+#include "game/board/minesweeperindex.h"
 #include "platform/gui/event.h"
 #include "render/frame_input.h"
 

@@ -4,8 +4,8 @@
 #include <cstdint>
 #include <memory>
 
-#include "game/minesweeper.h"
-#include "game/minesweeperindex.h"
+#include "game/board/minesweeper.h"
+#include "game/board/minesweeperindex.h"
 
 namespace app {
 

@@ -1,7 +1,7 @@
 #pragma once
 // The visible part of a whole board: chunk grid, wrap-around copies and the
 // blank surroundings.
-#include "game/minesweeperindex.h"
+#include "game/board/minesweeperindex.h"
 #include "render/draw_context.h"
 
 namespace render {

@@ -1,6 +1,6 @@
 #pragma once
 // One chunk on the canvas, from its cached picture or cell by cell.
-#include "game/minesweeperindex.h"
+#include "game/board/minesweeperindex.h"
 #include "render/draw_context.h"
 
 namespace render {

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string>
 
-#include "game/minesweeperindex.h"
+#include "game/board/minesweeperindex.h"
 #include "options/options.h"
 #include "render/draw_context.h"
 

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "app/menus.h"
-#include "game/saved_game.h"
+#include "game/kept/saved_game.h"
 #include "shell_fixture.h"
 
 namespace apptest {

@@ -7,9 +7,9 @@
 
 #include "app/help_texts.h"
 #include "app/menus.h"
-#include "game/mine_field.h"
-#include "game/noguess_placement.h"
-#include "game/noguess_solver.h"
+#include "game/board/mine_field.h"
+#include "game/noguess/placement.h"
+#include "game/noguess/solver.h"
 #include "shell_fixture.h"
 
 namespace apptest {
