@@ -19,13 +19,13 @@ void GameApp::handleMenu(int tag) {
     case TagControls: gui_.notify(helpTexts_.controlsText); break;
     case TagAbout: gui_.notify(helpTexts_.aboutText); break;
     case TagExit: state_.quitRequested = true; break;
-    case TagInfiniteBeginner: startInfiniteGame(game::modeInfinite, 10); break;
-    case TagInfiniteNormal: startInfiniteGame(game::modeInfinite, 15); break;
+    case TagInfiniteBeginner: startInfiniteGame(game::modeInfinite, game::infiniteBeginnerLevel); break;
+    case TagInfiniteNormal: startInfiniteGame(game::modeInfinite, game::infiniteNormalLevel); break;
     case TagInfiniteRules: gui_.notify(helpTexts_.infiniteRulesText); break;
-    case TagClassicBeginner: startClassicGame(9, 9, 10, 0); break;
-    case TagClassicIntermediate: startClassicGame(16, 16, 40, 0); break;
-    case TagClassicExpert: startClassicGame(30, 15, 99, 0); break;
-    case TagClassicWrapAround: startClassicGame(12, 12, 20, 1); break;
+    case TagClassicBeginner: startNamedBoard(game::beginnerBoard); break;
+    case TagClassicIntermediate: startNamedBoard(game::intermediateBoard); break;
+    case TagClassicExpert: startNamedBoard(game::expertBoard); break;
+    case TagClassicWrapAround: startNamedBoard(game::wrapAroundBoard); break;
     case TagClassicNoGuess: setNoGuessBoards(!state_.noGuessBoards); break;
     case TagClassicCustom: customBoardDialog_->open(); break;
     case TagClassicRules: gui_.notify(helpTexts_.classicRulesText); break;
@@ -113,14 +113,18 @@ void GameApp::startInfiniteGame(int32_t newType, int32_t newLevel) {
 void GameApp::startClassicGame(int32_t width, int32_t height, int32_t mines, int32_t wrap) {
   leaveCurrentGame();
   dismantleCurrentGame();
-  const ClassicBoard board = limitClassicBoard(width, height, mines, wrap);
+  const game::BoardKind board = game::limitClassicBoard(width, height, mines, wrap != 0);
   state_.classicWidth = board.width;
   state_.classicHeight = board.height;
   state_.classicMines = board.mines;
-  state_.classicWrap = board.wrap;
-  state_.gameType = game::modeClassic + board.wrap;
+  state_.classicWrap = board.wrap ? 1 : 0;
+  state_.gameType = game::modeClassic + state_.classicWrap;
   replaceGame(newClassicGame());
   centreOnCurrentGame();
+}
+
+void GameApp::startNamedBoard(const game::NamedBoard& board) {
+  startClassicGame(board.width, board.height, board.mines, board.wrap ? 1 : 0);
 }
 
 std::unique_ptr<game::minesweeperindex> GameApp::newClassicGame() {

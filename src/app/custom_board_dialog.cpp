@@ -3,7 +3,7 @@
 #include <string>
 #include <utility>
 
-#include "game/kept/records.h"
+#include "game/board/board_kind.h"
 
 namespace app {
 namespace {

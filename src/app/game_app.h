@@ -16,6 +16,7 @@
 #include "app/please_wait.h"
 #include "app/player_records.h"
 #include "app/shell_state.h"
+#include "game/board/board_kind.h"
 #include "game/board/services.h"
 #include "options/options.h"
 #include "platform/gfx/graphics.h"
@@ -44,6 +45,7 @@ class GameApp {
   // A negative argument keeps the current kind or level.
   void startInfiniteGame(int32_t newType, int32_t newLevel);
   void startClassicGame(int32_t width, int32_t height, int32_t mines, int32_t wrap);
+  void startNamedBoard(const game::NamedBoard& board);
   void setNoGuessBoards(bool on);
   // F3: the kept game comes back; the game left for it is kept in its place.
   void continueLastGame();

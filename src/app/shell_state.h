@@ -24,10 +24,4 @@ struct ShellState {
   bool quitRequested = false;
 };
 
-// A classic board's numbers within what the game can build.
-struct ClassicBoard {
-  int32_t width, height, mines, wrap;
-};
-ClassicBoard limitClassicBoard(int32_t width, int32_t height, int32_t mines, int32_t wrap);
-
 }  // namespace app

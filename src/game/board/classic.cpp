@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "game/board/board_kind.h"
 #include "game/board/minesweeperindex.h"
 #include "game/noguess/placement.h"
 
@@ -25,7 +26,7 @@ void minesweeperindex::initclassic(minesweeper* originChunk, int32_t w, int32_t 
   height = minesweeper::side;
   totalcells = w * h;
   origin = originChunk;
-  levelorigin = mines * 100 / totalcells;
+  levelorigin = classicDensity(w, h, mines);
   gamemode = wrap != 0 ? modeClassicWrap : modeClassic;
   totalwidth = w;
   totalheight = h;

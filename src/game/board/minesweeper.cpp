@@ -1,22 +1,9 @@
 #include "game/board/minesweeper.h"
 
-#include <cstdlib>
-
+#include "game/board/board_kind.h"
 #include "game/board/minesweeperindex.h"
 
 namespace game {
-namespace {
-
-// The density law of the boundless board: the starting level plus the
-// distance from the centre counted across plus down. The distance only adds,
-// so only the top can overflow; it saturates there for absurd starting levels.
-int32_t densityLevel(int32_t levelorigin, int32_t px, int32_t py) {
-  const int64_t level = int64_t{levelorigin} + std::llabs(px) + std::llabs(py);
-  return level > INT32_MAX ? INT32_MAX : static_cast<int32_t>(level);
-}
-
-}  // namespace
-
 void minesweeper::init(int32_t w, int32_t h, int32_t lvl, minesweeperindex* game, int32_t x, int32_t y,
                        int32_t start) {
   width = w;
@@ -76,7 +63,7 @@ void minesweeper::request(int32_t dx, int32_t dy) {
   const int32_t nx = px + dx;
   const int32_t ny = py + dy;
   auto chunk = std::make_unique<minesweeper>();
-  chunk->init(width, height, densityLevel(index->levelorigin, nx, ny), index, nx, ny, 0);
+  chunk->init(width, height, chunkLevel(index->levelorigin, nx, ny), index, nx, ny, 0);
   index->registerchunk(chunk.release());
 }
 

@@ -8,21 +8,6 @@
 namespace game {
 namespace {
 
-struct NamedBoard {
-  const char* key;
-  const char* name;
-  int32_t width, height, mines;
-  bool wrap;
-};
-
-// The boards of the Classic menu, in its order.
-constexpr std::array<NamedBoard, 4> namedBoards{{
-    {"beginner", "Beginner", 9, 9, 10, false},
-    {"intermediate", "Intermediate", 16, 16, 40, false},
-    {"expert", "Expert", 30, 15, 99, false},
-    {"wrap-around", "Wrap-around", 12, 12, 20, true},
-}};
-
 constexpr std::string_view noGuessSuffix = "-noguess";
 constexpr std::string_view customPrefix = "custom-";
 constexpr std::string_view customWrapPrefix = "wrap-around-";
@@ -94,12 +79,6 @@ int32_t daysIn(int32_t month, int32_t year) {
 
 std::string twoDigits(int32_t value) { return (value < 10 ? "0" : "") + std::to_string(value); }
 
-std::string dateText(const Date& date) {
-  std::string year = std::to_string(date.year);
-  year.insert(0, 4 - std::min<size_t>(4, year.size()), '0');
-  return year + "-" + twoDigits(date.month) + "-" + twoDigits(date.day);
-}
-
 // "yyyy-mm-dd"
 std::optional<Date> parseDate(std::string_view text) {
   if (text.size() != 10 || text[4] != '-' || text[7] != '-') return std::nullopt;
@@ -140,31 +119,6 @@ std::vector<std::string_view> linesOf(std::string_view text) {
 
 }  // namespace
 
-BoardKind BoardKind::classic(int32_t width, int32_t height, int32_t mines, bool wrap, bool noGuess) {
-  BoardKind kind;
-  kind.width = width;
-  kind.height = height;
-  kind.mines = mines;
-  kind.wrap = wrap;
-  kind.noGuess = noGuess;
-  return kind;
-}
-
-BoardKind BoardKind::endless(int32_t startLevel, bool noGuess) {
-  BoardKind kind;
-  kind.infinite = true;
-  kind.startLevel = startLevel;
-  kind.noGuess = noGuess;
-  return kind;
-}
-
-int32_t mostMines(int32_t width, int32_t height) { return std::min((width - 1) * (height - 1), 9999); }
-
-bool validBoard(int32_t width, int32_t height, int32_t mines) {
-  const auto side = [](int32_t s) { return s >= smallestSide && s <= largestSide; };
-  return side(width) && side(height) && mines >= 0 && mines <= mostMines(width, height);
-}
-
 std::string kindKey(const BoardKind& kind) {
   std::string key;
   const size_t named = namedIndex(kind);
@@ -203,6 +157,12 @@ std::string displayName(const BoardKind& kind) {
   }
   if (kind.noGuess) name += ", no guess";
   return name;
+}
+
+std::string dateText(const Date& date) {
+  std::string year = std::to_string(date.year);
+  year.insert(0, 4 - std::min<size_t>(4, year.size()), '0');
+  return year + "-" + twoDigits(date.month) + "-" + twoDigits(date.day);
 }
 
 bool validDate(const Date& date) {

@@ -12,29 +12,9 @@
 #include <string_view>
 #include <vector>
 
+#include "game/board/board_kind.h"
+
 namespace game {
-
-// A kind of board whose records are kept apart from every other kind.
-struct BoardKind {
-  bool infinite = false;
-  int32_t width = 0, height = 0, mines = 0;  // classic boards
-  bool wrap = false;                          // classic boards
-  int32_t startLevel = 0;                     // infinite games
-  bool noGuess = false;
-
-  static BoardKind classic(int32_t width, int32_t height, int32_t mines, bool wrap, bool noGuess = false);
-  static BoardKind endless(int32_t startLevel, bool noGuess = false);
-
-  auto operator<=>(const BoardKind&) const = default;
-};
-
-// The boards a classic game can have: 5 to 200 cells a side and at most
-// (width - 1) x (height - 1) mines, never above 9999, which always leaves the
-// first click's 3 x 3 square free.
-inline constexpr int32_t smallestSide = 5;
-inline constexpr int32_t largestSide = 200;
-int32_t mostMines(int32_t width, int32_t height);
-bool validBoard(int32_t width, int32_t height, int32_t mines);
 
 // Identifies a kind in the records file: "beginner", "expert-noguess",
 // "custom-30x20x100", "wrap-around-20x20x50", "infinite-10".
@@ -49,6 +29,8 @@ struct Date {
   auto operator<=>(const Date&) const = default;
 };
 bool validDate(const Date& date);
+// "yyyy-mm-dd", as the records file and the records window write a date.
+std::string dateText(const Date& date);
 
 struct BestTime {
   uint32_t milliseconds = 0;

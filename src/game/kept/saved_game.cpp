@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "game/board/board_kind.h"
 #include "game/board/geometry.h"
 
 namespace game {
@@ -22,11 +23,6 @@ constexpr uint8_t knownBits = mineBit | uncoveredBit | flagBit | questionBit | c
 
 // Chunk indices that keep every board pixel of the board in 32 bits.
 constexpr int32_t farthestChunk = INT32_MAX / (side * cellPixels);
-// Infinite starting levels: above 100 every chunk is all mines, and far below
-// 0 one click would open an endless-seeming field of empty chunks.
-constexpr int32_t farthestLevel = 100;
-// The renderer's own bound on view offsets.
-constexpr double farthestView = 1e9;
 
 uint32_t fnv1a(std::span<const uint8_t> bytes) {
   uint32_t hash = 2166136261u;
@@ -148,21 +144,21 @@ const char* fieldsFault(const GameFields& f) {
   if (!viewable(f.view.scrollX) || !viewable(f.view.scrollY)) return "bad view position";
   if (classicMode(f.gamemode)) {
     const int32_t w = f.totalwidth, h = f.totalheight;
-    if (w < 5 || w > 200 || h < 5 || h > 200) return "bad board size";
-    if (f.totalmines < 0 || f.totalmines > std::min((w - 1) * (h - 1), 9999)) return "bad mine count";
-    if (f.levelorigin != f.totalmines * 100 / (w * h)) return "bad mine density";
+    if (w < smallestSide || w > largestSide || h < smallestSide || h > largestSide) return "bad board size";
+    if (f.totalmines < 0 || f.totalmines > mostMines(w, h)) return "bad mine count";
+    if (f.levelorigin != classicDensity(w, h, f.totalmines)) return "bad mine density";
     if (int64_t{f.chunkCount} != int64_t{chunksAcross(w)} * chunksAcross(h)) return "bad chunk count";
     if (f.go == 0 && f.gameover != 0) return "bad game state";
   } else {
     if (f.totalwidth != 0 || f.totalheight != 0 || f.totalmines != 0) return "bad board size";
-    if (!within(f.levelorigin, farthestLevel)) return "bad starting level";
+    if (!within(f.levelorigin, farthestStartLevel)) return "bad starting level";
     if (f.go != 1 || f.chunkCount == 0) return "bad game state";
   }
   return nullptr;
 }
 
 int32_t expectedLevel(const GameFields& f, int32_t px, int32_t py) {
-  return classicMode(f.gamemode) ? 0 : f.levelorigin + std::abs(px) + std::abs(py);
+  return classicMode(f.gamemode) ? 0 : chunkLevel(f.levelorigin, px, py);
 }
 
 bool chunkPlaceFits(const GameFields& f, int32_t px, int32_t py) {
