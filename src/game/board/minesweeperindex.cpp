@@ -62,6 +62,11 @@ void minesweeperindex::progressHide() const {
   if (services.progress) services.progress->hide();
 }
 
+uint32_t minesweeperindex::timePlayed() const {
+  if (go == 0) return 0;
+  return (gameover != 0 ? endtime : millisecs()) - starttime;
+}
+
 void minesweeperindex::reveal(int32_t bx, int32_t by) { action(bx, by, Action::Reveal); }
 void minesweeperindex::mark(int32_t bx, int32_t by, bool questionMarks) {
   action(bx, by, Action::Mark, questionMarks);
@@ -69,20 +74,35 @@ void minesweeperindex::mark(int32_t bx, int32_t by, bool questionMarks) {
 void minesweeperindex::fastreveal(int32_t bx, int32_t by) { action(bx, by, Action::Chord); }
 
 cell* minesweeperindex::action(int32_t bx, int32_t by, Action what, bool questionMarks) {
-  const int32_t gx = floorDiv(bx, cellPixels);
-  const int32_t gy = floorDiv(by, cellPixels);
-  minesweeper* chunk = getgrid(floorDiv(gx, width), floorDiv(gy, height));
-  if (!chunk) return nullptr;
-  const int32_t x = floorMod(gx, width);
-  const int32_t y = floorMod(gy, height);
+  play(Move{.action = what, .x = floorDiv(bx, cellPixels), .y = floorDiv(by, cellPixels)}, questionMarks);
+  return nullptr;
+}
+
+MoveResult minesweeperindex::play(const Move& move, bool questionMarks) {
+  MoveResult result;
+  minesweeper* chunk = getgrid(floorDiv(move.x, width), floorDiv(move.y, height));
+  if (!chunk) return result;
+  const int32_t x = floorMod(move.x, width);
+  const int32_t y = floorMod(move.y, height);
+  const cell& target = chunk->map[x][y];
+  const int32_t markBefore = target.marked * 2 + target.unknown;
+  const int64_t uncoveredBefore = uncoveredcells;
+  const int32_t flagsBefore = minesplaced;
+  const int32_t overBefore = gameover;
   progressStatus("processing...");
-  switch (what) {
+  switch (move.action) {
     case Action::Reveal: chunk->reveal(x, y); break;
     case Action::Mark: chunk->mark(x, y, questionMarks); break;
     case Action::Chord: chunk->fastreveal(x, y); break;
   }
   progressHide();
-  return nullptr;
+  result.reached = true;
+  result.opened = static_cast<int32_t>(uncoveredcells - uncoveredBefore);
+  result.flags = minesplaced - flagsBefore;
+  result.marked = target.marked * 2 + target.unknown != markBefore;
+  result.ended = overBefore == 0 && gameover != 0;
+  result.won = result.ended && win != 0;
+  return result;
 }
 
 void minesweeperindex::disamantle() {

@@ -49,6 +49,9 @@ struct minesweeperindex {
   // A no-guess board was asked for and none was found in time, so the mines
   // were placed as usual (and noguess cleared); the shell tells the player.
   bool noGuessNotFound = false;
+  // Cells uncovered since this object was made, mines included; a move's
+  // result is the change it makes. Not part of a kept game.
+  int64_t uncoveredcells = 0;
 
   void init(minesweeper* origin, int32_t width, int32_t height, int32_t levelorigin, int32_t gamemode);
   void initclassic(minesweeper* origin, int32_t totalwidth, int32_t totalheight, int32_t totalmines,
@@ -60,7 +63,11 @@ struct minesweeperindex {
   cell* getcell(minesweeper* chunk, int32_t x, int32_t y);
   // all = 1 marks every chunk stale; the renderer redraws stale pictures as it draws them.
   void doimageupdate(int32_t all);
-  // Board-pixel entry points of the player's clicks.
+  // The one entry of the player's actions: the move's action on its cell,
+  // found as the pixel entry points find theirs. It does not check for a win
+  // (the shell does, once per pass) nor refuse a game that is over.
+  MoveResult play(const Move& move, bool questionMarks = true);
+  // Board-pixel entry points of the player's clicks, thin wrappers over play.
   void reveal(int32_t bx, int32_t by);
   void mark(int32_t bx, int32_t by, bool questionMarks = true);
   void fastreveal(int32_t bx, int32_t by);
@@ -70,6 +77,9 @@ struct minesweeperindex {
 
   bool classic() const { return gamemode >= modeClassic; }
   uint32_t millisecs() const { return services.clock(); }
+  // The game's clock: milliseconds since its timer started, stopped at the
+  // end; 0 on a classic board before its first reveal.
+  uint32_t timePlayed() const;
   // What a new game seeds its generator with: the clock, unless a seed is fixed.
   uint32_t startSeed() const { return services.fixedSeed ? *services.fixedSeed : millisecs(); }
   // Progress of long operations; nothing happens without a display.

@@ -139,6 +139,7 @@ bool uncover(minesweeper& chunk, cell& c, int32_t x, int32_t y, cell** around) {
   }
   c.minearound = count;
   c.uncovered = 1;
+  ++chunk.index->uncoveredcells;
   if (c.mine == 0) countSafeCell(chunk, count);
   if (c.mine != 0) explode(*chunk.index);
   if (count == 0) return true;

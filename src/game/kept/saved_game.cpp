@@ -80,12 +80,6 @@ uint8_t cellFlags(const cell& c) {
                               (c.unknown ? questionBit : 0) | (c.clickable ? clickableBit : 0));
 }
 
-// Time played: a classic clock starts at the first reveal and stops at the end.
-uint32_t playedMilliseconds(const minesweeperindex& game) {
-  if (game.go == 0) return 0;
-  return (game.gameover != 0 ? game.endtime : game.millisecs()) - game.starttime;
-}
-
 void writeChunk(Writer& out, const minesweeper& chunk) {
   out.i32(chunk.px);
   out.i32(chunk.py);
@@ -275,7 +269,7 @@ std::vector<uint8_t> saveGame(const minesweeperindex& game, const ViewPosition& 
                         game.gameover, game.go, game.win, game.noguess}) {
     out.i32(field);
   }
-  out.u32(playedMilliseconds(game));
+  out.u32(game.timePlayed());
   out.u32(game.random.state());
   out.f64(view.scrollX);
   out.f64(view.scrollY);
