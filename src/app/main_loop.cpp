@@ -11,7 +11,7 @@ constexpr int paintWidth = 500, paintHeight = 375;
 }  // namespace
 
 void GameApp::drawFrame() {
-  renderer_.drawFrame(*state_.currentGame, view_, input_.pointer, options_, &progress_);
+  renderer_.drawFrame(session_.game(), view_, input_.pointer, options_, &progress_);
   const gfx::Graphics& canvas = renderer_.graphics();
   gui_.present(boardCanvas_, canvas.backBuffer().data(), canvas.width(), canvas.height());
 }
@@ -30,36 +30,18 @@ void GameApp::canvasEventHook(const gui::Event& event) {
 
 void GameApp::actOnGame(gui::GadgetId focus) {
   if (focus != boardCanvas_ && focus != 0) return;
-  game::minesweeperindex& game = *state_.currentGame;
-  if (!game.gameover) {
-    const bool clicked = input_.leftReleased || input_.rightPressed || input_.rightReleased || input_.middleReleased;
-    state_.gameTouched = state_.gameTouched || clicked;
-    applyMouseActions(input_, view_, game, options_.noQuestionMarks == 0);
-    game.checkwin();
-    tellIfNoGuessBoardNotFound();
-    if (game.gameover) gameEnded();
-  }
+  const PassMoves moves = mouseMoves(input_, view_, session_.game().timePlayed());
+  session_.playPass(moves.span(), options_.noQuestionMarks == 0);
   // Unsigned difference: the 32-bit clock may wrap.
   const uint32_t now = gui_.millisecs();
   scrollView(view_, input_, options_, static_cast<double>(now - state_.lastScrollTime));
   state_.lastScrollTime = now;
 }
 
-// A won classic game that makes its table opens the table at the new row; a
-// lost infinite game records its bests.
-void GameApp::gameEnded() {
-  const game::minesweeperindex& game = *state_.currentGame;
-  if (!game.classic()) {
-    records_.addInfinite(game);
-  } else if (game.win) {
-    if (const auto row = records_.addWin(game)) bestTimesWindow_->open(boardKindOf(game), static_cast<int>(*row));
-  }
-}
-
 // Quitting stays immediate; an unfinished game is kept on the way out.
 bool GameApp::runPass() {
   if (passContinues()) return true;
-  keepUnfinishedGame();
+  session_.quit();
   return false;
 }
 
@@ -123,7 +105,7 @@ int GameApp::idleWait(bool tookEvent) const {
   if (pointer.leftDown || pointer.rightDown || pointer.middleDown) return 0;
   if (scrollKeyHeld(input_, options_)) return 0;
   if (gui_.gadgetVisible(pleaseWait_->window())) return 0;
-  return renderer_.lastFrameStillFor(*state_.currentGame, options_);
+  return renderer_.lastFrameStillFor(session_.game(), options_);
 }
 
 int GameApp::run() {
@@ -136,9 +118,7 @@ void GameApp::handleEvent(const gui::Event& event) {
   switch (event.id) {
     case gui::GadgetAction:
       clearKeyStates(input_);
-      optionsDialog_->handleGadgetAction(event.source);
-      customBoardDialog_->handleGadgetAction(event.source);
-      bestTimesWindow_->handleGadgetAction(event.source);
+      for (Dialog* dialog : dialogs()) dialog->handleGadgetAction(event.source);
       break;
     case gui::MenuAction:
       clearKeyStates(input_);
@@ -156,8 +136,13 @@ void GameApp::handleWindowClose(gui::GadgetId source) {
     state_.quitRequested = true;
     return;
   }
-  if (customBoardDialog_->handleWindowClose(source) || bestTimesWindow_->handleWindowClose(source)) return;
-  optionsDialog_->handleWindowClose(source);
+  for (Dialog* dialog : dialogs()) {
+    if (dialog->handleWindowClose(source)) return;
+  }
+}
+
+std::array<Dialog*, 3> GameApp::dialogs() {
+  return {optionsDialog_.get(), customBoardDialog_.get(), bestTimesWindow_.get()};
 }
 
 }  // namespace app
