@@ -73,10 +73,6 @@ void drawtiledclassic(DrawContext& dc, game::minesweeperindex& game, int ox, int
   drawframe(dc.g, game, ox, oy);
 }
 
-void drawclassic(DrawContext& dc, game::minesweeperindex& game, int x, int y, int W, int H) {
-  drawClassicCopy(dc, game, x, y, W, H, false, false);
-}
-
 void drawClassicCopy(DrawContext& dc, game::minesweeperindex& game, int x, int y, int W, int H, bool clipRight,
                      bool clipBottom) {
   if (game.width <= 0 || game.height <= 0) return;

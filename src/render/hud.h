@@ -12,7 +12,6 @@ namespace render {
 
 inline constexpr int hudMargin = 24;
 inline constexpr int hudDigitsRise = 48;  // digits' top above the canvas bottom
-inline constexpr int hudLabelRise = 22;   // label's top above the digits' top
 // The label's one-pixel outline is the HUD colour divided by this.
 inline constexpr int hudOutlineShade = 8;
 

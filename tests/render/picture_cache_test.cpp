@@ -167,7 +167,7 @@ TEST_F(PictureCacheTest, PicturesNeverKeepAPressedLook) {
   newClassic(9, 9, 10);
   pointer = {8, 8, 1, 0, 0};  // over cell (0, 0) of a picture drawn at the origin
   game->origin->updated = 1;
-  render::doimageupdate(context(), *game->origin, 0);
+  render::draw(context(), *game->origin, 0, 0, 0, 0);  // refreshes the picture, then draws live
   gfx::Graphics shown(80, 80);
   shown.drawImage(*pictureOf(*game->origin), 0, 0);
   EXPECT_EQ(rgbRegion(shown, 0, 0, 16, 16), rgbOnBlack(tileSheet(1), 0));
