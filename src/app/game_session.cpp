@@ -4,6 +4,26 @@
 #include <utility>
 
 namespace app {
+namespace {
+
+// The win check that follows the pass's moves, then what the listeners hear.
+void endPass(game::minesweeperindex& game, std::span<const game::Move> moves, std::span<game::MoveResult> results,
+             const std::vector<GameListener*>& listeners) {
+  game.checkwin();
+  // A win shows only at the check, so it belongs to the pass's last move.
+  const bool endedByMove = std::any_of(results.begin(), results.end(), [](const auto& r) { return r.ended; });
+  if (game.gameover != 0 && !endedByMove && !results.empty()) {
+    results.back().ended = true;
+    results.back().won = game.win != 0;
+  }
+  for (size_t i = 0; i < moves.size(); ++i) {
+    for (GameListener* listener : listeners) listener->movePlayed(game, moves[i], results[i]);
+  }
+  if (game.gameover == 0) return;
+  for (GameListener* listener : listeners) listener->ended(game);
+}
+
+}  // namespace
 
 GameSession::GameSession(game::Services services, Dismantling dismantling)
     : services_(std::move(services)), dismantling_(std::move(dismantling)) {}
@@ -68,24 +88,17 @@ void GameSession::playPass(std::span<const game::Move> moves, bool questionMarks
   touched_ = touched_ || !moves.empty();
   results_.clear();
   for (const game::Move& move : moves) results_.push_back(game.play(move, questionMarks));
-  game.checkwin();
-  // A win shows only at the check, so it belongs to the pass's last move.
-  const bool endedByMove = std::any_of(results_.begin(), results_.end(), [](const auto& r) { return r.ended; });
-  if (game.gameover != 0 && !endedByMove && !results_.empty()) {
-    results_.back().ended = true;
-    results_.back().won = game.win != 0;
-  }
-  for (size_t i = 0; i < moves.size(); ++i) {
-    for (GameListener* listener : listeners_) listener->movePlayed(game, moves[i], results_[i]);
-  }
-  if (game.gameover == 0) return;
-  for (GameListener* listener : listeners_) listener->ended(game);
+  endPass(game, moves, results_, listeners_);
 }
 
+// One move is a pass of its own; it spares the pass's list of results.
 game::MoveResult GameSession::play(const game::Move& move, bool questionMarks) {
-  if (game_->gameover != 0) return {};
-  playPass(std::span(&move, 1), questionMarks);
-  return results_.front();
+  game::minesweeperindex& game = *game_;
+  if (game.gameover != 0) return {};
+  touched_ = true;
+  game::MoveResult result = game.play(move, questionMarks);
+  endPass(game, std::span(&move, 1), std::span(&result, 1), listeners_);
+  return result;
 }
 
 void GameSession::setNoGuessBoards(bool on) {
