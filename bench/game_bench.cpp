@@ -4,9 +4,10 @@
 // grow with the number of chunks, nor with the cached pictures of a player
 // exploring it; keeping such a board in a file and getting it back, against
 // making it; and no-guess boards for the classic presets next to the plain
-// placement, in time and in how evenly the mines fall; and the figures of
-// kept games: one expert game's, and a whole history's as the statistics
-// show them, against loading a large saved game.
+// placement, in time and in how evenly the mines fall; a recorded game's
+// moves played through the session next to the same clicks through the pixel
+// entry points; and the figures of kept games: one expert game's, and a whole
+// history's as the statistics show them, against loading a large saved game.
 #include <benchmark/benchmark.h>
 
 #include <malloc.h>
@@ -22,20 +23,22 @@
 #include <cstdlib>
 #include <filesystem>
 #include <optional>
+#include <random>
 #include <string>
 #include <vector>
 
+#include "app/game_session.h"
+#include "game/board/geometry.h"
+#include "game/board/minesweeperindex.h"
 #include "game/board/three_bv.h"
-#include "game/fast_random.h"
 #include "game/kept/figures.h"
 #include "game/kept/history_format.h"
+#include "game/kept/saved_game.h"
 #include "game/kept/statistics.h"
-#include "game/minesweeperindex.h"
-#include "game/saved_game.h"
-#include "game/board/three_bv.h"
+#include "game/noguess/fast_random.h"
+#include "game/noguess/generator.h"
 #include "game/noguess/hint.h"
-#include "game/noguess_generator.h"
-#include "game/noguess_solver.h"
+#include "game/noguess/solver.h"
 #include "options/options.h"
 #include "platform/gfx/embedded_files.h"
 #include "ratio_report.h"
@@ -658,6 +661,109 @@ void printNoGuessFigures(const bench::RatioReporter& reporter) {
   }
 }
 
+// A recorded game: a thousand moves as a player makes them, reveals and
+// chords that open cells, marks that cycle, clicks on open cells, and never
+// a mine, so that every move is played on a game still going.
+constexpr size_t recordedMoves = 1000;
+
+game::BoardKind kindOf(bool infinite) { return infinite ? game::BoardKind::endless(10) : game::expertBoard.kind(); }
+
+std::unique_ptr<game::minesweeperindex> newGame(bool infinite) {
+  if (infinite) return game::minesweeper::newgame(5, 5, 10, game::modeInfinite, services);
+  return game::minesweeper::newgameclassic(30, 15, 99, 0, services);
+}
+
+game::cell* cellAt(game::minesweeperindex& game, int32_t x, int32_t y) {
+  game::minesweeper* chunk = game.getgrid(game::floorDiv(x, 5), game::floorDiv(y, 5));
+  return chunk ? &chunk->map[game::floorMod(x, 5)][game::floorMod(y, 5)] : nullptr;
+}
+
+const std::vector<game::Move>& recordedGame(bool infinite) {
+  static std::vector<game::Move> recorded[2];
+  std::vector<game::Move>& moves = recorded[infinite ? 1 : 0];
+  if (!moves.empty()) return moves;
+  auto game = newGame(infinite);
+  std::mt19937 random(99);
+  const int32_t reach = infinite ? 20 : 0;
+  std::uniform_int_distribution<int32_t> across(-reach, infinite ? reach : 29), down(-reach, infinite ? reach : 14);
+  const auto record = [&](game::Action action, int32_t x, int32_t y) {
+    const game::Move move{action, x, y, 0, game::MoveSource::Replay};
+    game->play(move);
+    moves.push_back(move);
+  };
+  if (!infinite) record(game::Action::Reveal, 15, 7);
+  while (moves.size() < recordedMoves) {
+    const int32_t x = across(random), y = down(random);
+    const game::cell* c = cellAt(*game, x, y);
+    if (!c) continue;
+    // Near the end of a classic board, only moves that cannot end it.
+    const bool closing = !infinite && game->totalcells <= 80;
+    if (c->uncovered) {
+      if (!closing || c->minearound == 0) record(game::Action::Chord, x, y);
+    } else if (c->mine) {
+      record(game::Action::Mark, x, y);
+    } else if (!closing) {
+      record(game::Action::Reveal, x, y);
+    }
+  }
+  return moves;
+}
+
+// Hears every move, as a listener of the session would.
+class CountingListener : public app::GameListener {
+ public:
+  void movePlayed(const game::minesweeperindex&, const game::Move&, const game::MoveResult& result) override {
+    opened += result.opened;
+  }
+  int64_t opened = 0;
+};
+
+void BM_PlayMoves(benchmark::State& state, bool infinite) {
+  const std::vector<game::Move>& moves = recordedGame(infinite);
+  CountingListener listener;
+  app::GameSession session(services, nullptr);
+  session.addListener(listener);
+  double perMoveNs = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    session.start(kindOf(infinite));
+    state.ResumeTiming();
+    const double start = cpuNanos();
+    for (const game::Move& move : moves) session.play(move, true);
+    perMoveNs += (cpuNanos() - start) / static_cast<double>(moves.size());
+  }
+  if (session.game().gameover != 0) state.SkipWithError("the recorded game ended");
+  state.counters["per_move_ns"] = benchmark::Counter(perMoveNs, benchmark::Counter::kAvgIterations);
+}
+
+// The same moves as the shell made them before: one click per pass on the
+// pixel at the cell's top left, each followed by the win check.
+void BM_PixelMoves(benchmark::State& state, bool infinite) {
+  const std::vector<game::Move>& moves = recordedGame(infinite);
+  double perMoveNs = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    auto game = newGame(infinite);
+    state.ResumeTiming();
+    const double start = cpuNanos();
+    for (const game::Move& move : moves) {
+      game->action(move.x * game::cellPixels, move.y * game::cellPixels, move.action, true);
+      game->checkwin();
+    }
+    perMoveNs += (cpuNanos() - start) / static_cast<double>(moves.size());
+    state.PauseTiming();
+    game->disamantle();
+    game.reset();
+    state.ResumeTiming();
+  }
+  state.counters["per_move_ns"] = benchmark::Counter(perMoveNs, benchmark::Counter::kAvgIterations);
+}
+
+BENCHMARK_CAPTURE(BM_PlayMoves, expert, false)->Unit(benchmark::kMicrosecond)->Repetitions(5);
+BENCHMARK_CAPTURE(BM_PixelMoves, expert, false)->Unit(benchmark::kMicrosecond)->Repetitions(5);
+BENCHMARK_CAPTURE(BM_PlayMoves, infinite, true)->Unit(benchmark::kMicrosecond)->Repetitions(5);
+BENCHMARK_CAPTURE(BM_PixelMoves, infinite, true)->Unit(benchmark::kMicrosecond)->Repetitions(5);
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -693,6 +799,11 @@ int main(int argc, char** argv) {
                             reporter.realTime("BM_LoadGame/100000"), 3.0);
   printFigure("BM_Figures/expert per_game_ns", reporter.counter("BM_Figures/expert", "per_game_ns"),
               "OpenFlatGrid 200 x 200 ns", flat * 1000);
+  for (const char* board : {"expert", "infinite"}) {
+    const std::string label = std::string("per_move_ns PlayMoves / PixelMoves ") + board;
+    RatioReporter::printRatio(label.c_str(), reporter.counter(std::string("BM_PlayMoves/") + board, "per_move_ns"),
+                              reporter.counter(std::string("BM_PixelMoves/") + board, "per_move_ns"), 1.1);
+  }
   printNoGuessFigures(reporter);
   return 0;
 }

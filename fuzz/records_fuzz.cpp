@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "game/records.h"
+#include "game/kept/records.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const game::RecordsLoad loaded = game::parseRecords(std::string_view(reinterpret_cast<const char*>(data), size));

@@ -6,8 +6,8 @@
 #include <span>
 #include <vector>
 
-#include "game/saved_game.h"
-#include "game/services.h"
+#include "game/kept/saved_game.h"
+#include "game/board/services.h"
 
 namespace {
 

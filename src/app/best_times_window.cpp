@@ -1,7 +1,6 @@
 #include "app/best_times_window.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <string>
 
 #include "render/time_format.h"
@@ -11,24 +10,18 @@ namespace {
 
 using Rows = std::vector<std::vector<std::string>>;
 
-std::string dateText(const game::Date& date) {
-  char text[16];
-  std::snprintf(text, sizeof text, "%04d-%02d-%02d", date.year, date.month, date.day);
-  return text;
-}
-
 Rows pageRows(const game::Records& records, const game::BoardKind& kind) {
   Rows rows;
   if (kind.infinite) {
     const game::InfiniteBests bests = records.infinite(kind);
-    if (bests.score) rows.push_back({"Best score", std::to_string(*bests.score), dateText(bests.scoreDate)});
-    if (bests.level) rows.push_back({"Highest LEVEL", std::to_string(*bests.level), dateText(bests.levelDate)});
+    if (bests.score) rows.push_back({"Best score", std::to_string(*bests.score), game::dateText(bests.scoreDate)});
+    if (bests.level) rows.push_back({"Highest LEVEL", std::to_string(*bests.level), game::dateText(bests.levelDate)});
     return rows;
   }
   int rank = 1;
   for (const game::BestTime& time : records.times(kind)) {
     rows.push_back({std::to_string(rank++) + ".", render::formatTime(static_cast<int32_t>(time.milliseconds)),
-                    dateText(time.date)});
+                    game::dateText(time.date)});
   }
   return rows;
 }

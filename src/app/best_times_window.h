@@ -4,21 +4,22 @@
 #include <optional>
 #include <vector>
 
-#include "game/records.h"
+#include "game/kept/records.h"
+#include "app/dialog.h"
 #include "platform/gui/gui.h"
 
 namespace app {
 
-class BestTimesWindow {
+class BestTimesWindow : public Dialog {
  public:
   BestTimesWindow(gui::Gui& gui, gui::GadgetId parent, const game::Records& records);
 
   // Shows the first kind's page, or `kind`'s with `row` highlighted.
   void open(const std::optional<game::BoardKind>& kind = std::nullopt, int row = -1);
-  void handleGadgetAction(gui::GadgetId source);
-  bool handleWindowClose(gui::GadgetId source);
+  void handleGadgetAction(gui::GadgetId source) override;
+  bool handleWindowClose(gui::GadgetId source) override;
 
-  gui::GadgetId window() const { return window_; }
+  gui::GadgetId window() const override { return window_; }
   gui::GadgetId kindList() const { return kindList_; }
   gui::GadgetId rowList() const { return rowList_; }
   gui::GadgetId closeButton() const { return close_; }

@@ -21,14 +21,14 @@ void GameApp::handleMenu(int tag) {
     case TagControls: tell(helpTexts_.controlsText); break;
     case TagAbout: tell(helpTexts_.aboutText); break;
     case TagExit: state_.quitRequested = true; break;
-    case TagInfiniteBeginner: startInfiniteGame(game::modeInfinite, 10); break;
-    case TagInfiniteNormal: startInfiniteGame(game::modeInfinite, 15); break;
+    case TagInfiniteBeginner: startInfiniteGame(game::modeInfinite, game::infiniteBeginnerLevel); break;
+    case TagInfiniteNormal: startInfiniteGame(game::modeInfinite, game::infiniteNormalLevel); break;
     case TagInfiniteRules: tell(helpTexts_.infiniteRulesText); break;
-    case TagClassicBeginner: startClassicGame(9, 9, 10, 0); break;
-    case TagClassicIntermediate: startClassicGame(16, 16, 40, 0); break;
-    case TagClassicExpert: startClassicGame(30, 15, 99, 0); break;
-    case TagClassicWrapAround: startClassicGame(12, 12, 20, 1); break;
-    case TagClassicNoGuess: setNoGuessBoards(!state_.noGuessBoards); break;
+    case TagClassicBeginner: startGame(game::beginnerBoard.kind()); break;
+    case TagClassicIntermediate: startGame(game::intermediateBoard.kind()); break;
+    case TagClassicExpert: startGame(game::expertBoard.kind()); break;
+    case TagClassicWrapAround: startGame(game::wrapAroundBoard.kind()); break;
+    case TagClassicNoGuess: setNoGuessBoards(!session_.noGuessBoards()); break;
     case TagClassicCustom: customBoardDialog_->open(); break;
     case TagClassicRules: tell(helpTexts_.classicRulesText); break;
     default:
@@ -37,116 +37,47 @@ void GameApp::handleMenu(int tag) {
   }
 }
 
-// The old game is freed before the new one is built, so two large boards never coexist.
-void GameApp::dismantleCurrentGame() {
-  if (!state_.currentGame) return;
-  renderer_.releaseChunkPictures();
-  state_.currentGame->disamantle();
-  state_.currentGame.reset();
-  state_.currentOrigin = nullptr;
-}
-
-void GameApp::replaceGame(std::unique_ptr<game::minesweeperindex> next) {
-  state_.currentGame = std::move(next);
-  state_.currentOrigin = state_.currentGame->origin;
-  state_.gameTouched = false;
-  setPaused(false);
-}
-
-// A classic board not yet clicked has nothing to lose, nor has a game the
-// player has not touched: keeping either would replace a kept game with an
-// empty one.
-bool GameApp::currentGameUnfinished() const {
-  const game::minesweeperindex* game = state_.currentGame.get();
-  return game && state_.gameTouched && game->gameover == 0 && (!game->classic() || game->go == 1);
-}
-
-void GameApp::keepUnfinishedGame() {
-  if (!currentGameUnfinished()) return;
-  lastGame_.keep(*state_.currentGame, game::ViewPosition{view_.scrollX, view_.scrollY});
-  showContinueAvailable();
-}
-
-void GameApp::leaveCurrentGame() {
-  if (!currentGameUnfinished()) return;
-  if (!state_.currentGame->classic()) records_.addInfinite(*state_.currentGame);
-  keepUnfinishedGame();
-}
+// Whatever the player starts or continues is played at once.
+void GameApp::started(const game::minesweeperindex&, bool) { setPaused(false); }
 
 void GameApp::showContinueAvailable() { gui_.enableGadget(menus_.item(TagContinue), lastGame_.available()); }
 
+// F3: the game left for the kept one is kept in its place.
 void GameApp::continueLastGame() {
-  game::SavedGameLoad kept = lastGame_.takeOut(gameServices());
+  game::SavedGameLoad kept = lastGame_.takeOut(session_.services());
   if (kept.game) {
-    leaveCurrentGame();
-    dismantleCurrentGame();
-    const game::minesweeperindex& game = *kept.game;
-    // F2 then starts a game of the same kind.
-    state_.gameType = game.gamemode;
-    if (game.classic()) {
-      state_.classicWidth = game.totalwidth;
-      state_.classicHeight = game.totalheight;
-      state_.classicMines = game.totalmines;
-      state_.classicWrap = game.gamemode == game::modeClassicWrap ? 1 : 0;
-    } else {
-      state_.infiniteStartLevel = game.levelorigin;
-    }
-    replaceGame(std::move(kept.game));
-    state_.gameTouched = true;
+    session_.continueGame(std::move(kept.game));
     view_ = render::View{kept.view.scrollX, kept.view.scrollY};
   }
   showContinueAvailable();
 }
 
 void GameApp::centreOnCurrentGame() {
-  centreView(view_, *state_.currentGame, gui_.clientWidth(boardCanvas_), gui_.clientHeight(boardCanvas_));
+  centreView(view_, session_.game(), gui_.clientWidth(boardCanvas_), gui_.clientHeight(boardCanvas_));
+}
+
+void GameApp::startGame(const game::BoardKind& kind) {
+  session_.start(kind);
+  centreOnCurrentGame();
 }
 
 void GameApp::startInfiniteGame(int32_t newType, int32_t newLevel) {
-  leaveCurrentGame();
-  dismantleCurrentGame();
-  if (newType >= 0) state_.gameType = newType;
-  if (newLevel >= 0) state_.infiniteStartLevel = newLevel;
-  if (state_.gameType >= game::modeClassic) {
-    replaceGame(newClassicGame());
-  } else {
-    replaceGame(game::minesweeper::newgame(5, 5, state_.infiniteStartLevel, game::modeInfinite, gameServices()));
-  }
-  centreOnCurrentGame();
+  startGame(newType < 0 ? session_.kind() : game::BoardKind::endless(newLevel));
 }
 
 void GameApp::startClassicGame(int32_t width, int32_t height, int32_t mines, int32_t wrap) {
-  leaveCurrentGame();
-  dismantleCurrentGame();
-  const ClassicBoard board = limitClassicBoard(width, height, mines, wrap);
-  state_.classicWidth = board.width;
-  state_.classicHeight = board.height;
-  state_.classicMines = board.mines;
-  state_.classicWrap = board.wrap;
-  state_.gameType = game::modeClassic + board.wrap;
-  replaceGame(newClassicGame());
-  centreOnCurrentGame();
+  startGame(game::limitClassicBoard(width, height, mines, wrap != 0));
 }
 
-std::unique_ptr<game::minesweeperindex> GameApp::newClassicGame() {
-  auto made = game::minesweeper::newgameclassic(state_.classicWidth, state_.classicHeight, state_.classicMines,
-                                                state_.classicWrap, gameServices());
-  made->noguess = state_.noGuessBoards ? 1 : 0;
-  return made;
-}
-
-// Also a classic board still waiting for its first click: its mines are not placed yet.
 void GameApp::setNoGuessBoards(bool on) {
-  state_.noGuessBoards = on;
+  session_.setNoGuessBoards(on);
   gui_.writeSetting("noGuess", on ? 1 : 0);
   gui_.setMenuItemChecked(menus_.item(TagClassicNoGuess), on);
-  game::minesweeperindex& game = *state_.currentGame;
-  if (game.classic() && game.go == 0) game.noguess = on ? 1 : 0;
 }
 
 // Said once, right after the first click that placed an ordinary board instead.
-void GameApp::tellIfNoGuessBoardNotFound() {
-  game::minesweeperindex& game = *state_.currentGame;
+void GameApp::movePlayed(const game::minesweeperindex&, const game::Move&, const game::MoveResult&) {
+  game::minesweeperindex& game = session_.game();
   if (!game.noGuessNotFound) return;
   game.noGuessNotFound = false;
   tell(noGuessNotFoundText);

@@ -5,7 +5,7 @@
 #include <string>
 #include <utility>
 
-#include "game/records.h"
+#include "game/board/board_kind.h"
 
 namespace app {
 namespace {

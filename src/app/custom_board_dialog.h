@@ -7,11 +7,12 @@
 #include <functional>
 #include <string>
 
+#include "app/dialog.h"
 #include "platform/gui/gui.h"
 
 namespace app {
 
-class CustomBoardDialog {
+class CustomBoardDialog : public Dialog {
  public:
   using Start = std::function<void(int32_t width, int32_t height, int32_t mines)>;
 
@@ -19,10 +20,10 @@ class CustomBoardDialog {
 
   // Shows the window with the remembered values.
   void open();
-  void handleGadgetAction(gui::GadgetId source);
-  bool handleWindowClose(gui::GadgetId source);
+  void handleGadgetAction(gui::GadgetId source) override;
+  bool handleWindowClose(gui::GadgetId source) override;
 
-  gui::GadgetId window() const { return window_; }
+  gui::GadgetId window() const override { return window_; }
   gui::GadgetId widthField() const { return width_; }
   gui::GadgetId heightField() const { return height_; }
   gui::GadgetId minesField() const { return mines_; }

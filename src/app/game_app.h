@@ -1,6 +1,7 @@
 #pragma once
 // The game's shell: start-up, the main loop, menus, input and the windows
 // around the board, all through the toolkit-neutral gui::Gui.
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -10,15 +11,19 @@
 #include "app/best_times_window.h"
 #include "app/custom_board_dialog.h"
 #include "app/game_clock.h"
+#include "app/game_session.h"
 #include "app/help_texts.h"
 #include "app/input.h"
 #include "app/last_game.h"
+#include "app/last_game_keeper.h"
 #include "app/menus.h"
 #include "app/options_dialog.h"
 #include "app/please_wait.h"
 #include "app/player_records.h"
+#include "app/records_keeper.h"
 #include "app/shell_state.h"
-#include "game/services.h"
+#include "game/board/board_kind.h"
+#include "game/board/services.h"
 #include "options/options.h"
 #include "platform/gfx/graphics.h"
 #include "platform/gui/gui.h"
@@ -29,7 +34,9 @@ namespace app {
 
 inline constexpr int canvasWidth = 494, canvasHeight = 323;
 
-class GameApp {
+// The session owns the game; the shell owns the loop, the windows, the view,
+// the zoom and the renderer, and turns the player's input into the session's moves.
+class GameApp : private GameListener {
  public:
   explicit GameApp(gui::Gui& gui);
   ~GameApp();
@@ -43,15 +50,18 @@ class GameApp {
   // Passes until the end; the exit code.
   int run();
 
-  // A negative argument keeps the current kind or level.
+  // A negative type starts a new game of the current kind (F2); otherwise an
+  // infinite game at `newLevel`.
   void startInfiniteGame(int32_t newType, int32_t newLevel);
+  // A classic board, its numbers brought within what the game can build.
   void startClassicGame(int32_t width, int32_t height, int32_t mines, int32_t wrap);
   void setNoGuessBoards(bool on);
   // F3: the kept game comes back; the game left for it is kept in its place.
   void continueLastGame();
   void showGreyModeWarning();
 
-  game::minesweeperindex& currentGame() { return *state_.currentGame; }
+  game::minesweeperindex& currentGame() { return session_.game(); }
+  const GameSession& session() const { return session_; }
   const ShellState& state() const { return state_; }
   const InputState& input() const { return input_; }
   const HelpTexts& helpTexts() const { return helpTexts_; }
@@ -78,15 +88,14 @@ class GameApp {
   game::Services gameServices();
   void createMainWindow();
   void createDialogs();
+  void listenToSession();
   bool passContinues();
-  void gameEnded();
-  // A game not over in which the player has something to lose.
-  bool currentGameUnfinished() const;
-  // The current game is about to be replaced: an infinite game's bests are
-  // recorded, an unfinished game is kept.
-  void leaveCurrentGame();
-  void keepUnfinishedGame();
+  void startGame(const game::BoardKind& kind);
   void showContinueAvailable();
+  void started(const game::minesweeperindex& game, bool continued) override;
+  // The first click of a no-guess board that had to be placed as usual says so.
+  void movePlayed(const game::minesweeperindex& game, const game::Move& move,
+                  const game::MoveResult& result) override;
   void canvasEventHook(const gui::Event& event);
   void drawFrame();
   int idleWait(bool tookEvent) const;
@@ -100,11 +109,9 @@ class GameApp {
   void handleEvent(const gui::Event& event);
   void handleMenu(int tag);
   void handleWindowClose(gui::GadgetId source);
-  void replaceGame(std::unique_ptr<game::minesweeperindex> next);
-  void dismantleCurrentGame();
+  // The windows over the game, which every gadget action and window close is offered to.
+  std::array<Dialog*, 3> dialogs();
   void centreOnCurrentGame();
-  std::unique_ptr<game::minesweeperindex> newClassicGame();
-  void tellIfNoGuessBoardNotFound();
   void setPaused(bool on);
   // The game's clock stands while a window that keeps the player from the board is open.
   void followModalWindows();
@@ -139,6 +146,10 @@ class GameApp {
   PlayerRecords records_;
   LastGame lastGame_;
   std::optional<uint32_t> fixedSeed_;  // a debugging aid; normally the clock seeds each game
+  std::unique_ptr<RecordsKeeper> recordsKeeper_;
+  std::unique_ptr<LastGameKeeper> lastGameKeeper_;
+  // Last, so that its game goes first, while the renderer still holds the pictures of its chunks.
+  GameSession session_;
 };
 
 // Start-up and the main loop; returns the exit code.

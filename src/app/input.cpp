@@ -3,6 +3,7 @@
 #include <cmath>
 #include <limits>
 
+#include "game/board/geometry.h"
 
 namespace app {
 namespace {
@@ -88,16 +89,21 @@ BoardPoint boardPointUnderMouse(const InputState& input, const render::View& vie
   return {truncateToInt32(input.pointer.mouseX + view.scrollX), truncateToInt32(input.pointer.mouseY + view.scrollY)};
 }
 
-void applyMouseActions(const InputState& input, const render::View& view, game::minesweeperindex& game,
-                       bool questionMarks) {
+PassMoves mouseMoves(const InputState& input, const render::View& view, uint32_t time) {
   const render::Pointer& pointer = input.pointer;
   const BoardPoint point = boardPointUnderMouse(input, view);
-  if (input.leftReleased) game.reveal(point.x, point.y);
-  if (input.rightPressed) game.mark(point.x, point.y, questionMarks);
+  PassMoves pass;
+  const auto add = [&](game::Action action) {
+    pass.moves[pass.count++] = game::Move{action, game::floorDiv(point.x, game::cellPixels),
+                                          game::floorDiv(point.y, game::cellPixels), time, game::MoveSource::Mouse};
+  };
+  if (input.leftReleased) add(game::Action::Reveal);
+  if (input.rightPressed) add(game::Action::Mark);
   if ((pointer.rightDown && input.leftReleased) || (pointer.leftDown && input.rightReleased) ||
       input.middleReleased) {
-    game.fastreveal(point.x, point.y);
+    add(game::Action::Chord);
   }
+  return pass;
 }
 
 }  // namespace app

@@ -1,10 +1,12 @@
 #pragma once
-// Keyboard and mouse state recorded from events, and the clicks it turns into
-// game actions. The pointer is also what the renderer reads for the pressed look.
+// Keyboard and mouse state recorded from events, and the moves its clicks
+// make. The pointer is also what the renderer reads for the pressed look.
 #include <array>
+#include <cstddef>
 #include <cstdint>
+#include <span>
 
-#include "game/minesweeperindex.h"
+#include "game/board/move.h"
 #include "platform/gui/event.h"
 #include "render/frame_input.h"
 
@@ -33,8 +35,16 @@ struct BoardPoint {
 };
 BoardPoint boardPointUnderMouse(const InputState& input, const render::View& view);
 
-// Reveal, mark and chord as the recorded flags ask, in that order.
-void applyMouseActions(const InputState& input, const render::View& view, game::minesweeperindex& game,
-                       bool questionMarks);
+// The moves of one pass, in the order they are played.
+struct PassMoves {
+  std::array<game::Move, 3> moves{};
+  std::size_t count = 0;
+
+  std::span<const game::Move> span() const { return {moves.data(), count}; }
+};
+
+// Reveal, mark and chord as the recorded flags ask, in that order, aimed at
+// the cell under the mouse; `time` is the game's clock.
+PassMoves mouseMoves(const InputState& input, const render::View& view, uint32_t time);
 
 }  // namespace app

@@ -4,9 +4,9 @@
 #include <cstddef>
 
 #include "app/kept_file.h"
-#include "game/minesweeperindex.h"
-#include "game/saved_game.h"
-#include "game/services.h"
+#include "game/board/minesweeperindex.h"
+#include "game/kept/saved_game.h"
+#include "game/board/services.h"
 #include "platform/gui/gui.h"
 
 namespace app {

@@ -12,9 +12,9 @@ constexpr int paintWidth = 500, paintHeight = 375;
 
 void GameApp::drawFrame() {
   if (paused_)
-    renderer_.drawPausedFrame(*state_.currentGame, options_);
+    renderer_.drawPausedFrame(session_.game(), options_);
   else
-    renderer_.drawFrame(*state_.currentGame, view_, input_.pointer, options_, &progress_);
+    renderer_.drawFrame(session_.game(), view_, input_.pointer, options_, &progress_);
   const gfx::Graphics& canvas = renderer_.graphics();
   gui_.present(boardCanvas_, canvas.backBuffer().data(), canvas.width(), canvas.height());
 }
@@ -33,15 +33,10 @@ void GameApp::canvasEventHook(const gui::Event& event) {
 
 void GameApp::actOnGame(gui::GadgetId focus) {
   if (focus != boardCanvas_ && focus != 0) return;
-  game::minesweeperindex& game = *state_.currentGame;
   // No move while the clock stands: none could be timed.
-  if (!game.gameover && !gameClock_.held()) {
-    const bool clicked = input_.leftReleased || input_.rightPressed || input_.rightReleased || input_.middleReleased;
-    state_.gameTouched = state_.gameTouched || clicked;
-    applyMouseActions(input_, view_, game, options_.noQuestionMarks == 0);
-    game.checkwin();
-    tellIfNoGuessBoardNotFound();
-    if (game.gameover) gameEnded();
+  if (!gameClock_.held()) {
+    const PassMoves moves = mouseMoves(input_, view_, session_.game().timePlayed());
+    session_.playPass(moves.span(), options_.noQuestionMarks == 0);
   }
   // Unsigned difference: the 32-bit clock may wrap.
   const uint32_t now = gui_.millisecs();
@@ -49,21 +44,10 @@ void GameApp::actOnGame(gui::GadgetId focus) {
   state_.lastScrollTime = now;
 }
 
-// A won classic game that makes its table opens the table at the new row; a
-// lost infinite game records its bests.
-void GameApp::gameEnded() {
-  const game::minesweeperindex& game = *state_.currentGame;
-  if (!game.classic()) {
-    records_.addInfinite(game);
-  } else if (game.win) {
-    if (const auto row = records_.addWin(game)) bestTimesWindow_->open(boardKindOf(game), static_cast<int>(*row));
-  }
-}
-
 // Quitting stays immediate; an unfinished game is kept on the way out.
 bool GameApp::runPass() {
   if (passContinues()) return true;
-  keepUnfinishedGame();
+  session_.quit();
   return false;
 }
 
@@ -129,7 +113,7 @@ int GameApp::idleWait(bool tookEvent) const {
   if (scrollKeyHeld(input_, options_)) return 0;
   if (gui_.gadgetVisible(pleaseWait_->window())) return 0;
   // A timer that stands changes nothing until an event sets it going again.
-  const int still = renderer_.lastFrameStillFor(*state_.currentGame, options_);
+  const int still = renderer_.lastFrameStillFor(session_.game(), options_);
   return still > 0 && gameClock_.held() ? -1 : still;
 }
 
@@ -143,9 +127,7 @@ void GameApp::handleEvent(const gui::Event& event) {
   switch (event.id) {
     case gui::GadgetAction:
       clearKeyStates(input_);
-      optionsDialog_->handleGadgetAction(event.source);
-      customBoardDialog_->handleGadgetAction(event.source);
-      bestTimesWindow_->handleGadgetAction(event.source);
+      for (Dialog* dialog : dialogs()) dialog->handleGadgetAction(event.source);
       break;
     case gui::MenuAction:
       clearKeyStates(input_);
@@ -163,8 +145,13 @@ void GameApp::handleWindowClose(gui::GadgetId source) {
     state_.quitRequested = true;
     return;
   }
-  if (customBoardDialog_->handleWindowClose(source) || bestTimesWindow_->handleWindowClose(source)) return;
-  optionsDialog_->handleWindowClose(source);
+  for (Dialog* dialog : dialogs()) {
+    if (dialog->handleWindowClose(source)) return;
+  }
+}
+
+std::array<Dialog*, 3> GameApp::dialogs() {
+  return {optionsDialog_.get(), customBoardDialog_.get(), bestTimesWindow_.get()};
 }
 
 }  // namespace app

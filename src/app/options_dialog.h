@@ -6,11 +6,12 @@
 #include <functional>
 
 #include "options/options.h"
+#include "app/dialog.h"
 #include "platform/gui/gui.h"
 
 namespace app {
 
-class OptionsDialog {
+class OptionsDialog : public Dialog {
  public:
   // Asked for when a change must redraw every cached chunk picture.
   using RedrawRequest = std::function<void()>;
@@ -26,14 +27,14 @@ class OptionsDialog {
 
   // The main loop's routing. Every gadget action comes here; a close returns
   // false when it is not this window's.
-  void handleGadgetAction(gui::GadgetId source);
-  bool handleWindowClose(gui::GadgetId source);
+  void handleGadgetAction(gui::GadgetId source) override;
+  bool handleWindowClose(gui::GadgetId source) override;
   void open();
 
   // Grey graphics forced for the whole run: the colour box stays ticked and locked.
   void lockReducedColors();
 
-  gui::GadgetId window() const { return window_; }
+  gui::GadgetId window() const override { return window_; }
   gui::GadgetId rdfgBox() const { return rdfg_; }
   gui::GadgetId speedRadio(int speed) const { return speed_[static_cast<std::size_t>(speed)]; }
   gui::GadgetId timerBox() const { return timer_; }

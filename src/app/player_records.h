@@ -9,8 +9,8 @@
 #include <optional>
 
 #include "app/kept_file.h"
-#include "game/minesweeperindex.h"
-#include "game/records.h"
+#include "game/board/minesweeperindex.h"
+#include "game/kept/records.h"
 #include "platform/gui/gui.h"
 
 namespace app {

@@ -1,7 +1,7 @@
 #pragma once
 // The please-wait window: how long operations of the model and the renderer
 // show their progress.
-#include "game/services.h"
+#include "game/board/services.h"
 #include "platform/gui/gui.h"
 
 namespace app {

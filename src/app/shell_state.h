@@ -1,33 +1,13 @@
 #pragma once
-// What the shell remembers between passes: the current game and the numbers
-// a fresh game of the same kind is started with.
+// What the shell remembers between passes; the game and its kind are the session's.
 #include <cstdint>
-#include <memory>
-
-#include "game/minesweeper.h"
-#include "game/minesweeperindex.h"
 
 namespace app {
 
 struct ShellState {
-  std::unique_ptr<game::minesweeperindex> currentGame;  // exactly one game once started
-  game::minesweeper* currentOrigin = nullptr;           // the current game's origin chunk
-  int32_t gameType = game::modeInfinite;                // 0 infinite, 10 classic, 11 classic wrap-around
-  int32_t infiniteStartLevel = 10;
-  int32_t classicWidth = 9, classicHeight = 9;
-  int32_t classicMines = 10;
-  int32_t classicWrap = 0;
-  bool noGuessBoards = false;   // the Classic menu's check mark, remembered per user
-  bool gameTouched = false;     // the player has clicked on the current game
   uint32_t lastScrollTime = 0;  // clock reading of the last scroll evaluation
   bool eventHookEnabled = false;
   bool quitRequested = false;
 };
-
-// A classic board's numbers within what the game can build.
-struct ClassicBoard {
-  int32_t width, height, mines, wrap;
-};
-ClassicBoard limitClassicBoard(int32_t width, int32_t height, int32_t mines, int32_t wrap);
 
 }  // namespace app

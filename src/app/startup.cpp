@@ -10,13 +10,11 @@ namespace app {
 
 GameApp::GameApp(gui::Gui& gui)
     : gui_(gui), progress_([&gui] { return gui.millisecs(); }), records_(gui), lastGame_(gui),
-      fixedSeed_(fixedSeedFromEnvironment()) {}
+      fixedSeed_(fixedSeedFromEnvironment()),
+      session_(gameServices(), [this] { renderer_.releaseChunkPictures(); }) {}
 
 // The toolkit must not call back into a shell that is gone.
-GameApp::~GameApp() {
-  gui_.events().setHook(nullptr);
-  dismantleCurrentGame();
-}
+GameApp::~GameApp() { gui_.events().setHook(nullptr); }
 
 // Every game reads the game clock and reports to the please-wait window.
 game::Services GameApp::gameServices() {
@@ -30,13 +28,22 @@ void GameApp::createMainWindow() {
 
 void GameApp::createDialogs() {
   optionsDialog_ = std::make_unique<OptionsDialog>(gui_, mainWindow_, options_, [this] {
-    if (state_.currentGame) state_.currentGame->doimageupdate(1);
+    session_.game().doimageupdate(1);
   });
   pleaseWait_ = std::make_unique<PleaseWaitWindow>(gui_, mainWindow_);
   progress_.setDisplay(pleaseWait_.get());
   customBoardDialog_ = std::make_unique<CustomBoardDialog>(
       gui_, mainWindow_, [this](int32_t width, int32_t height, int32_t mines) { startClassicGame(width, height, mines, 0); });
   bestTimesWindow_ = std::make_unique<BestTimesWindow>(gui_, mainWindow_, records_.records());
+}
+
+// Best times, the last-game file and the shell's own notices hear the game's life.
+void GameApp::listenToSession() {
+  recordsKeeper_ = std::make_unique<RecordsKeeper>(records_, *bestTimesWindow_);
+  lastGameKeeper_ = std::make_unique<LastGameKeeper>(lastGame_, view_, [this] { showContinueAvailable(); });
+  session_.addListener(*recordsKeeper_);
+  session_.addListener(*lastGameKeeper_);
+  session_.addListener(*this);
 }
 
 void GameApp::startUp() {
@@ -52,16 +59,16 @@ void GameApp::startUp() {
   if (tilesMissing_) options_.reducedColors = 1;
   renderer_.prepare();
   progress_.resetDeadline();
-  replaceGame(game::minesweeper::newgame(5, 5, state_.infiniteStartLevel, state_.gameType, gameServices()));
-  centreOnCurrentGame();
+  startGame(session_.kind());
   state_.lastScrollTime = gui_.millisecs();
   menus_ = buildMenus(gui_, mainWindow_);
   showTheme(theme);
   showZoom(gui_.readSetting(zoomSetting, 1));
-  state_.noGuessBoards = gui_.readSetting("noGuess", 0) != 0;
-  gui_.setMenuItemChecked(menus_.item(TagClassicNoGuess), state_.noGuessBoards);
+  session_.setNoGuessBoards(gui_.readSetting("noGuess", 0) != 0);
+  gui_.setMenuItemChecked(menus_.item(TagClassicNoGuess), session_.noGuessBoards());
   gui_.events().setHook([this](const gui::Event& event) { canvasEventHook(event); });
   createDialogs();
+  listenToSession();
   helpTexts_ = composeHelpTexts();
   // A warning below then stands over the board, not over an unpainted canvas.
   state_.eventHookEnabled = true;

@@ -3,7 +3,7 @@
 #include <cstdint>
 
 #include "app/input.h"
-#include "game/minesweeperindex.h"
+#include "game/board/minesweeperindex.h"
 #include "options/options.h"
 #include "render/frame_input.h"
 

@@ -1,7 +1,6 @@
 #include "render/board_drawing.h"
 
-#include <cstdlib>
-
+#include "game/board/board_kind.h"
 #include "render/blank_pictures.h"
 #include "render/board_geometry.h"
 #include "render/cell_drawing.h"
@@ -16,7 +15,7 @@ namespace {
 
 int blankLevel(const DrawContext& dc, const game::minesweeperindex& game, int gx, int gy) {
   if (game.classic()) return classicBackgroundLevel(dc, game);
-  return game.levelorigin + std::abs(gx) + std::abs(gy);
+  return game::chunkLevel(game.levelorigin, gx, gy);
 }
 
 void drawBlankArea(DrawContext& dc, const game::minesweeperindex& game, int px, int py, int gx, int gy) {
@@ -72,10 +71,6 @@ void drawtiledclassic(DrawContext& dc, game::minesweeperindex& game, int ox, int
                         copiesHideOverhang && ty < lastY);
   }
   drawframe(dc.g, game, ox, oy, dc.frameColour());
-}
-
-void drawclassic(DrawContext& dc, game::minesweeperindex& game, int x, int y, int W, int H) {
-  drawClassicCopy(dc, game, x, y, W, H, false, false);
 }
 
 void drawClassicCopy(DrawContext& dc, game::minesweeperindex& game, int x, int y, int W, int H, bool clipRight,

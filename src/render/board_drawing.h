@@ -1,7 +1,7 @@
 #pragma once
 // The visible part of a whole board: chunk grid, wrap-around copies and the
 // blank surroundings.
-#include "game/minesweeperindex.h"
+#include "game/board/minesweeperindex.h"
 #include "render/draw_context.h"
 
 namespace render {
@@ -10,7 +10,6 @@ namespace render {
 void render(DrawContext& dc, game::minesweeper& origin, int ox, int oy);
 void draw(DrawContext& dc, game::minesweeperindex& game, int ox, int oy);
 void drawtiledclassic(DrawContext& dc, game::minesweeperindex& game, int ox, int oy);
-void drawclassic(DrawContext& dc, game::minesweeperindex& game, int x, int y, int W, int H);
 // One copy of a classic board; clipRight / clipBottom leave out what lies
 // past the board's edge there (a later copy covers it).
 void drawClassicCopy(DrawContext& dc, game::minesweeperindex& game, int x, int y, int W, int H, bool clipRight,

@@ -3,15 +3,13 @@
 #include <algorithm>
 #include <cmath>
 
-namespace render {
+#include "game/board/board_kind.h"
 
-namespace {
-constexpr double offsetLimit = 1e9;
-}
+namespace render {
 
 int viewOffset(double scroll) {
   if (std::isnan(scroll)) return 0;
-  return static_cast<int>(std::clamp(scroll, -offsetLimit, offsetLimit));
+  return static_cast<int>(std::clamp(scroll, -game::farthestView, game::farthestView));
 }
 
 int screenOrigin(int o) { return o >= 0 ? -o - 1 : -o; }

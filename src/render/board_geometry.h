@@ -1,8 +1,8 @@
 #pragma once
 // Where board pixels land on the canvas, and which chunk-sized tiles of the
 // board a canvas of a given extent shows.
-#include "game/geometry.h"
-#include "game/minesweeper.h"
+#include "game/board/geometry.h"
+#include "game/board/minesweeper.h"
 
 namespace render {
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 
-#include "game/geometry.h"
+#include "game/board/geometry.h"
 #include "render/level_background.h"
 
 namespace render {

@@ -1,7 +1,7 @@
 #pragma once
 // One cell as a 16 x 16 picture, the pressed look under the mouse and the
 // blank cells around the board.
-#include "game/cell.h"
+#include "game/board/cell.h"
 #include "render/draw_context.h"
 
 namespace render {

@@ -85,12 +85,4 @@ void drawShown(DrawContext& dc, game::minesweeper& chunk, int x, int y, int reve
   drawLive(dc, chunk, x, y, reveal);
 }
 
-void doimageupdate(DrawContext& dc, game::minesweeper& chunk, int reveal) {
-  if (!dc.caching()) {
-    chunk.updated = 0;
-    return;
-  }
-  currentPicture(dc, chunk, reveal);
-}
-
 }  // namespace render

@@ -1,6 +1,6 @@
 #pragma once
 // One chunk on the canvas, from its cached picture or cell by cell.
-#include "game/minesweeperindex.h"
+#include "game/board/minesweeperindex.h"
 #include "render/draw_context.h"
 
 namespace render {
@@ -11,9 +11,6 @@ void draw(DrawContext& dc, game::minesweeper& chunk, int x, int y, int reveal, i
 // the picture: the rest is known to be covered by what is drawn later.
 void drawShown(DrawContext& dc, game::minesweeper& chunk, int x, int y, int reveal, int direct, int shownWidth,
                int shownHeight);
-// With caching on, gives the chunk its picture if it has none and redraws it
-// when it is stale; with caching off, the chunk has nothing to redraw.
-void doimageupdate(DrawContext& dc, game::minesweeper& chunk, int reveal);
 
 // The ground level shared by every chunk and blank area of a classic board.
 int classicBackgroundLevel(const DrawContext& dc, const game::minesweeperindex& game);

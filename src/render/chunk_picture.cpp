@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "game/geometry.h"
+#include "game/board/geometry.h"
 #include "render/opacity.h"
 
 namespace render {

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "game/minesweeper.h"
+#include "game/board/minesweeper.h"
 #include "platform/gfx/image.h"
 
 namespace render {

@@ -1,7 +1,7 @@
 #pragma once
 // Whether this frame's board hides every canvas pixel, so that clearing the
 // canvas first, or drawing what a later wrap-around copy covers, changes nothing.
-#include "game/minesweeperindex.h"
+#include "game/board/minesweeperindex.h"
 #include "render/draw_context.h"
 
 namespace render {

@@ -2,7 +2,7 @@
 // Everything one frame is drawn with: the target, the assets, the options,
 // the pointer and the renderer's picture stores. The renderer makes one per
 // frame; drawing functions take it instead of reaching for program state.
-#include "game/services.h"
+#include "game/board/services.h"
 #include "options/options.h"
 #include "platform/gfx/graphics.h"
 #include "render/assets.h"

@@ -1,6 +1,6 @@
 #pragma once
 // The white border, fading outwards, that marks the edge of a classic board.
-#include "game/minesweeperindex.h"
+#include "game/board/minesweeperindex.h"
 #include "platform/gfx/graphics.h"
 #include "render/theme.h"
 

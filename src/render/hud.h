@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string>
 
-#include "game/minesweeperindex.h"
+#include "game/board/minesweeperindex.h"
 #include "options/options.h"
 #include "render/draw_context.h"
 
@@ -12,7 +12,6 @@ namespace render {
 
 inline constexpr int hudMargin = 24;
 inline constexpr int hudDigitsRise = 48;  // digits' top above the canvas bottom
-inline constexpr int hudLabelRise = 22;   // label's top above the digits' top
 
 // Draws the digits of `digits` (other characters leave their slot empty) with
 // `label` over them; align 0 starts the block at x, align 24 ends it there.

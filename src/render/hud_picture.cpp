@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <climits>
 
-#include "render/hud.h"
 
 namespace render {
 

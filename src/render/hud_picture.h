@@ -12,6 +12,8 @@
 
 namespace render {
 
+inline constexpr int hudLabelRise = 22;  // label's top above the digits' top
+
 class HudPictures {
  public:
   // Draws the block whose anchor is (x, y) through its cached picture when the

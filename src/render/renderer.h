@@ -7,8 +7,8 @@
 // prepare(); then drawFrame() once per pass.
 #include <string>
 
-#include "game/minesweeperindex.h"
-#include "game/services.h"
+#include "game/board/minesweeperindex.h"
+#include "game/board/services.h"
 #include "options/options.h"
 #include "platform/gfx/graphics.h"
 #include "render/assets.h"

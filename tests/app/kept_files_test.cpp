@@ -7,7 +7,7 @@
 
 #include "app/last_game.h"
 #include "app/player_records.h"
-#include "game/minesweeper.h"
+#include "game/board/minesweeper.h"
 #include "shell_fixture.h"
 #include "support/fake_gui.h"
 #include "support/processes.h"

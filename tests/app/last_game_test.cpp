@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "app/menus.h"
-#include "game/saved_game.h"
+#include "game/kept/saved_game.h"
 #include "shell_fixture.h"
 
 namespace apptest {
@@ -138,7 +138,7 @@ TEST_F(LastGameTest, OnlyLeavingAGameThePlayerTouchedReplacesTheKeptOne) {
   emit(gui::MouseDown, gui::ButtonRight);
   emit(gui::MouseUp, gui::ButtonRight);
   passes(3);
-  ASSERT_TRUE(app->state().gameTouched);
+  ASSERT_TRUE(app->session().touched());
   choose(app::TagClassicExpert);  // a classic board never clicked is left
   emit(gui::KeyDown, gui::KeyEscape);
   passesToEnd();

@@ -185,7 +185,7 @@ TEST_F(ShellTest, KeyCodesOutsideTheTableAreIgnored) {
 TEST_F(ShellTest, TheFirstGameIsAnInfiniteGameAtLevelTen) {
   EXPECT_EQ(app->currentGame().gamemode, game::modeInfinite);
   EXPECT_EQ(app->currentGame().levelorigin, 10);
-  EXPECT_EQ(app->state().currentOrigin, app->currentGame().origin);
+  EXPECT_EQ(app->session().currentOrigin(), app->currentGame().origin);
   EXPECT_TRUE(fake.notices.empty());
 }
 

@@ -102,8 +102,8 @@ TEST_F(MenuTest, StartNewGameRightAfterStartUpGivesAFreshInfiniteGameAtLevelTen)
   choose(app::TagStartNewGame);
   EXPECT_EQ(app->currentGame().gamemode, game::modeInfinite);
   EXPECT_EQ(app->currentGame().levelorigin, 10);
-  EXPECT_EQ(app->state().currentOrigin, app->currentGame().origin);
-  EXPECT_NE(app->state().currentOrigin, nullptr);
+  EXPECT_EQ(app->session().currentOrigin(), app->currentGame().origin);
+  EXPECT_NE(app->session().currentOrigin(), nullptr);
 }
 
 TEST_F(MenuTest, InfiniteNormalStartsAtFifteenAndStartNewGameKeepsIt) {
@@ -192,10 +192,8 @@ TEST_P(ClassicLimitTest, StartClassicGameLimitsItsNumbers) {
   const ClassicLimitCase& c = GetParam();
   app->startClassicGame(c.width, c.height, c.mines, c.wrap);
   expectClassic(c.wantWidth, c.wantHeight, c.wantMines, c.wantMode);
-  EXPECT_EQ(app->state().classicWidth, c.wantWidth);
-  EXPECT_EQ(app->state().classicHeight, c.wantHeight);
-  EXPECT_EQ(app->state().classicMines, c.wantMines);
-  EXPECT_EQ(app->state().gameType, c.wantMode);
+  EXPECT_EQ(app->session().kind(),
+            game::BoardKind::classic(c.wantWidth, c.wantHeight, c.wantMines, c.wantMode == game::modeClassicWrap));
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, ClassicLimitTest,

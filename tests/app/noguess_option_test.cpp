@@ -7,9 +7,9 @@
 
 #include "app/help_texts.h"
 #include "app/menus.h"
-#include "game/mine_field.h"
-#include "game/noguess_placement.h"
-#include "game/noguess_solver.h"
+#include "game/board/mine_field.h"
+#include "game/noguess/placement.h"
+#include "game/noguess/solver.h"
 #include "shell_fixture.h"
 
 namespace apptest {
@@ -48,11 +48,11 @@ TEST_F(NoGuessOption, TheItemFollowsTheFourBoardsUncheckedAndTogglesRemembered) 
 
   choose(app::TagClassicNoGuess);
   EXPECT_TRUE(checked());
-  EXPECT_TRUE(app->state().noGuessBoards);
+  EXPECT_TRUE(app->session().noGuessBoards());
   EXPECT_EQ(fake.settings["noGuess"], 1);
   choose(app::TagClassicNoGuess);
   EXPECT_FALSE(checked());
-  EXPECT_FALSE(app->state().noGuessBoards);
+  EXPECT_FALSE(app->session().noGuessBoards());
   EXPECT_EQ(fake.settings["noGuess"], 0);
 }
 
@@ -61,7 +61,7 @@ TEST_F(NoGuessOption, TheRememberedChoiceIsCheckedAtStartUp) {
   next.settings["noGuess"] = 1;
   app::GameApp started(next);
   started.startUp();
-  EXPECT_TRUE(started.state().noGuessBoards);
+  EXPECT_TRUE(started.session().noGuessBoards());
   EXPECT_EQ(next.gadget(next.menuItem(app::TagClassicNoGuess)).state, 1);
 }
 
@@ -113,7 +113,7 @@ TEST_F(NoGuessOption, ATooDenseBoardIsPlayedAsUsualAndSaidOnce) {
   EXPECT_FALSE(fake.gadgetVisible(app->pleaseWaitWindow().window()));
   passes(5);
   EXPECT_EQ(noticesOfNotFound(), 1);
-  EXPECT_TRUE(app->state().noGuessBoards) << "the option stays on for the next board";
+  EXPECT_TRUE(app->session().noGuessBoards()) << "the option stays on for the next board";
 }
 
 TEST_F(NoGuessOption, OffTheDesignsPlacementIsKeptForTheSameClock) {

@@ -10,9 +10,9 @@
 #include <utility>
 #include <vector>
 
-#include "game/geometry.h"
-#include "game/minesweeperindex.h"
-#include "game/services.h"
+#include "game/board/geometry.h"
+#include "game/board/minesweeperindex.h"
+#include "game/board/services.h"
 
 namespace game::testing {
 

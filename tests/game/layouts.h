@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "game/mine_field.h"
+#include "game/board/mine_field.h"
 
 namespace game::testing {
 

@@ -1,6 +1,6 @@
 #pragma once
 // Playing a classic board from a test: cells by board position, a win, a loss.
-#include "game/minesweeperindex.h"
+#include "game/board/minesweeperindex.h"
 
 namespace render_test {
 

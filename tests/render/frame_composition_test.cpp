@@ -40,7 +40,7 @@ class FrameCompositionTest : public RenderTest {
     };
     for (int y = firstCopy(render::screenOrigin(oy), bh); y < canvasHeight; y += bh)
       for (int x = firstCopy(render::screenOrigin(ox), bw); x < canvasWidth; x += bw)
-        render::drawclassic(context(), *game, x, y, canvasWidth, canvasHeight);
+        render::drawClassicCopy(context(), *game, x, y, canvasWidth, canvasHeight, false, false);
     render::drawframe(*canvas, *game, ox, oy);
     render::drawinterface(context(), *game);
     return rgbRegion(*canvas, 0, 0, canvasWidth, canvasHeight);

@@ -167,7 +167,9 @@ TEST_F(PictureCacheTest, PicturesNeverKeepAPressedLook) {
   newClassic(9, 9, 10);
   pointer = {8, 8, 1, 0, 0};  // over cell (0, 0) of a picture drawn at the origin
   game->origin->updated = 1;
-  render::doimageupdate(context(), *game->origin, 0);
+  // Shown away from the pointer, the chunk is drawn from its picture, which is
+  // refreshed first with its own corner under the pointer.
+  render::draw(context(), *game->origin, 200, 200, 0, 0);
   gfx::Graphics shown(80, 80);
   shown.drawImage(*pictureOf(*game->origin), 0, 0);
   EXPECT_EQ(rgbRegion(shown, 0, 0, 16, 16), rgbOnBlack(tileSheet(1), 0));

@@ -10,9 +10,9 @@
 #include <string>
 #include <vector>
 
-#include "game/minesweeper.h"
-#include "game/minesweeperindex.h"
-#include "game/services.h"
+#include "game/board/minesweeper.h"
+#include "game/board/minesweeperindex.h"
+#include "game/board/services.h"
 #include "options/options.h"
 #include "platform/gfx/embedded_files.h"
 #include "platform/gfx/graphics.h"

@@ -10,7 +10,7 @@
 
 #include "platform/gfx/embedded_files.h"
 #include "platform/gfx/image_loader.h"
-#include "game/geometry.h"
+#include "game/board/geometry.h"
 #include "render/assets.h"
 
 namespace render_test {

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "colour_vision.h"
-#include "game/geometry.h"
+#include "game/board/geometry.h"
 #include "platform/gfx/embedded_files.h"
 #include "platform/gfx/graphics.h"
 #include "platform/gfx/image_loader.h"

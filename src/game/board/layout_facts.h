@@ -7,7 +7,7 @@
 #include <span>
 #include <vector>
 
-#include "game/mine_field.h"
+#include "game/board/mine_field.h"
 
 namespace game {
 

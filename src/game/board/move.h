@@ -22,4 +22,17 @@ struct Move {
   friend bool operator==(const Move&, const Move&) = default;
 };
 
+// What playing a move changed.
+struct MoveResult {
+  bool reached = false;  // the cell lies on the board (an infinite board: in a chunk made so far)
+  int32_t opened = 0;    // cells uncovered, by the move and its flood, mines included
+  int32_t flags = 0;     // how the number of flags changed: -1, 0 or +1
+  bool marked = false;   // a flag or a question mark came or went
+  bool ended = false;    // the game ended with this move
+  bool won = false;
+
+  bool changed() const { return opened != 0 || marked; }
+  friend bool operator==(const MoveResult&, const MoveResult&) = default;
+};
+
 }  // namespace game

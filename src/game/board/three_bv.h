@@ -15,7 +15,7 @@
 #include <vector>
 
 #include "game/board/layout_facts.h"
-#include "game/mine_field.h"
+#include "game/board/mine_field.h"
 
 namespace game {
 

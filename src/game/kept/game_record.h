@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "game/board/move.h"
-#include "game/mine_field.h"
+#include "game/board/mine_field.h"
 
 namespace game {
 

@@ -3,7 +3,7 @@
 #include <cstdint>
 
 #include "game/board/move.h"
-#include "game/mine_field.h"
+#include "game/board/mine_field.h"
 
 namespace game::rmv {
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <tuple>
 
-#include "game/noguess_solver.h"
+#include "game/noguess/solver.h"
 
 namespace game {
 namespace {

@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "game/mine_field.h"
+#include "game/board/mine_field.h"
 
 namespace game {
 

@@ -1,7 +1,7 @@
 #include "game/noguess/shown_board.h"
 
-#include "game/geometry.h"
-#include "game/minesweeperindex.h"
+#include "game/board/geometry.h"
+#include "game/board/minesweeperindex.h"
 
 namespace game {
 namespace {

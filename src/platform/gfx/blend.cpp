@@ -3,8 +3,6 @@
 namespace gfx {
 namespace {
 
-constexpr Pixel opaqueWhite = 0xFFFFFFFFu;
-
 template <Pixel (*blend)(Pixel, Pixel, const BlendState&)>
 void blendEach(Pixel* dst, const Pixel* src, int n, const BlendState& st) {
   for (int i = 0; i < n; ++i) dst[i] = blend(dst[i], src[i], st);

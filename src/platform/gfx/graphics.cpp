@@ -97,7 +97,7 @@ void Graphics::drawLine(int x0, int y0, int x1, int y1) {
     const int64_t across = line->minorStart + line->minorStep * minor;
     const int64_t x = line->xMajor ? major : across, y = line->xMajor ? across : major;
     Pixel& p = target[y * targetWidth_ + x];
-    p = blendPixel(p, 0xFFFFFFFFu, state);
+    p = blendPixel(p, opaqueWhite, state);
     rest += twoK;
     if (rest >= twoN) {
       rest -= twoN;

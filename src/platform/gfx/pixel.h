@@ -12,6 +12,8 @@ constexpr uint32_t greenOf(Pixel p) { return p >> 8 & 0xFF; }
 constexpr uint32_t blueOf(Pixel p) { return p & 0xFF; }
 
 constexpr Pixel opaqueBlack = 0xFF000000u;
+// What plain primitives draw, before the colour tints it.
+constexpr Pixel opaqueWhite = 0xFFFFFFFFu;
 
 // Pure black is the transparent colour of every masked picture.
 constexpr Pixel masked(Pixel p) { return (p & 0x00FFFFFFu) == 0 ? 0u : p; }

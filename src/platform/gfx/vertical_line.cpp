@@ -1,13 +1,12 @@
 #include <algorithm>
 #include <cstdint>
 
+#include "platform/gfx/clip.h"
 #include "platform/gfx/graphics.h"
 
 namespace gfx {
 
 namespace {
-
-constexpr Pixel opaqueWhite = 0xFFFFFFFFu;
 
 // One blend function for the whole column, so the state it depends on is
 // worked out once instead of once per pixel.
@@ -19,13 +18,16 @@ void blendColumn(Pixel* p, int stride, int64_t n, const BlendState& st) {
 }  // namespace
 
 void Graphics::drawVerticalLine(int x, int y0, int y1) {
-  if (x < viewport_.x || x >= int64_t{viewport_.x} + viewport_.w) return;
-  const int64_t top = std::max<int64_t>(std::min(y0, y1), viewport_.y);
-  const int64_t bottom = std::min<int64_t>(std::max(y0, y1), int64_t{viewport_.y} + viewport_.h - 1);
-  if (top > bottom) return;
+  const auto line = clipLine(viewport_, x, y0, x, y1);
+  if (!line) return;
+  // Down the column, the visible steps are one run of rows; a single point
+  // counts as a line along x.
+  const int64_t first = line->majorStart + line->majorStep * line->first;
+  const int64_t last = line->majorStart + line->majorStep * line->last;
+  const int64_t top = line->xMajor ? line->minorStart : std::min(first, last);
   const BlendState state = blendState();
   Pixel* p = targetPixels() + top * targetWidth_ + x;
-  const int64_t n = bottom - top + 1;
+  const int64_t n = line->last - line->first + 1;
   switch (state.mode) {
     case Blend::Mask: return blendColumn<blendMask>(p, targetWidth_, n, state);
     case Blend::Alpha: return blendColumn<blendAlpha>(p, targetWidth_, n, state);

@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "../game_fixture.h"
-#include "game/noguess_placement.h"
+#include "game/noguess/placement.h"
 
 namespace game::testing {
 namespace {

@@ -10,9 +10,9 @@
 #include <vector>
 
 #include "game/board/three_bv.h"
-#include "game/fast_random.h"
-#include "game/noguess_generator.h"
-#include "game/noguess_solver.h"
+#include "game/noguess/fast_random.h"
+#include "game/noguess/generator.h"
+#include "game/noguess/solver.h"
 
 namespace game::testing {
 namespace {

@@ -9,7 +9,7 @@
 #include <tuple>
 #include <vector>
 
-#include "game/mine_field.h"
+#include "game/board/mine_field.h"
 #include "game/noguess/hint.h"
 #include "game/noguess/layout_brute_force.h"
 

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "game/mine_field.h"
+#include "game/board/mine_field.h"
 
 namespace game::testing {
 
