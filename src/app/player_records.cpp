@@ -6,14 +6,9 @@
 #include <string_view>
 #include <vector>
 
-namespace app {
+#include "game/board/board_kind.h"
 
-game::BoardKind boardKindOf(const game::minesweeperindex& game) {
-  const bool noGuess = game.noguess != 0;
-  if (!game.classic()) return game::BoardKind::endless(game.levelorigin, noGuess);
-  return game::BoardKind::classic(game.totalwidth, game.totalheight, game.totalmines,
-                                  game.gamemode == game::modeClassicWrap, noGuess);
-}
+namespace app {
 
 game::Date today() {
   const std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
@@ -34,7 +29,7 @@ std::optional<std::size_t> PlayerRecords::addWin(const game::minesweeperindex& g
   std::optional<std::size_t> row;
   change(
       [&] {
-        row = records_.addWin(boardKindOf(game), game.endtime - game.starttime, today());
+        row = records_.addWin(game::kindOf(game), game.endtime - game.starttime, today());
         return row.has_value();
       },
       true);
@@ -45,7 +40,7 @@ void PlayerRecords::addInfinite(const game::minesweeperindex& game) {
   change(
       [&] {
         const game::InfiniteEntry entry =
-            records_.addInfinite(boardKindOf(game), game.score, game.uncoveredlevel, today());
+            records_.addInfinite(game::kindOf(game), game.score, game.uncoveredlevel, today());
         return entry.bestScore || entry.highestLevel;
       },
       true);

@@ -15,8 +15,6 @@
 
 namespace app {
 
-// The kind a game's records go under.
-game::BoardKind boardKindOf(const game::minesweeperindex& game);
 // The local calendar day.
 game::Date today();
 

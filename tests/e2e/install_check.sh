@@ -21,7 +21,12 @@ cleanup() {
   rm -rf "$work"
 }
 trap cleanup EXIT
-fail() { echo "FAIL: $*"; exit 1; }
+# What the game said goes with a failure, so a fault met once can be traced.
+fail() {
+  echo "FAIL: $*"
+  [ -s "$work/game.log" ] && tail -n 20 "$work/game.log"
+  exit 1
+}
 
 # ---- layout
 prefix=$work/prefix
