@@ -15,11 +15,12 @@ export MINESWEEPER_ORLENDIS_SEED=${MINESWEEPER_ORLENDIS_SEED:-1}
 
 # Runs a command in a virtual X server of the given size (WxHxD). The server
 # picks a free display itself, so runs side by side never race for one, as
-# they can with xvfb-run -a.
+# they can with xvfb-run -a. It never resets when its last client leaves:
+# a game started during a reset is refused its connection and aborts.
 in_virtual_x() {
   local screen=$1
   shift
-  Xvfb -displayfd 3 -nolisten tcp -screen 0 "$screen" 3>"$work/display" >/dev/null 2>&1 &
+  Xvfb -displayfd 3 -noreset -nolisten tcp -screen 0 "$screen" 3>"$work/display" >/dev/null 2>&1 &
   xvfb_pid=$!
   for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
   [ -s "$work/display" ] || { echo "FAIL: Xvfb did not start"; return 1; }

@@ -64,8 +64,9 @@ else
   echo "lintian is not installed: the package is not checked"
 fi
 
-# ---- a virtual X server every user may use
-Xvfb -displayfd 3 -ac -nolisten tcp -screen 0 800x600x24 3>"$work/display" >/dev/null 2>&1 &
+# ---- a virtual X server every user may use, never reset when its last
+# client leaves (a game started during a reset is refused and aborts)
+Xvfb -displayfd 3 -ac -noreset -nolisten tcp -screen 0 800x600x24 3>"$work/display" >/dev/null 2>&1 &
 xvfb_pid=$!
 for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
 [ -s "$work/display" ] || fail "Xvfb did not start"
