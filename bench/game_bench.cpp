@@ -529,7 +529,7 @@ void BM_Hint(benchmark::State& state) {
   state.counters["positions"] = static_cast<double>(positions.size());
 }
 
-// The design's placement: Park-Miller draws with rejection, straight into the game.
+// The plain placement: Park-Miller draws with rejection, straight into the game.
 void BM_PlainPlacement(benchmark::State& state, Preset preset) {
   game::FastRandom clicks(2024);
   std::vector<double> times;

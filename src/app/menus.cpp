@@ -25,7 +25,7 @@ gui::GadgetId buildMenu(gui::Gui& gui, gui::GadgetId mainWindow, const char* tit
   return menu;
 }
 
-// After the designed items: one radio item per theme.
+// After the original items: one radio item per theme.
 void buildThemeMenu(gui::Gui& gui, Menus& menus) {
   gui.createMenu("", 0, menus.commandsMenu);
   menus.themeMenu = gui.createSubmenu("&Theme", menus.commandsMenu);
@@ -42,7 +42,7 @@ void buildThemeMenu(gui::Gui& gui, Menus& menus) {
 
 Menus buildMenus(gui::Gui& gui, gui::GadgetId mainWindow) {
   Menus menus;
-  // Letters for the keyboard: the designed items keep theirs, the added ones
+  // Letters for the keyboard: the original items keep theirs, the added ones
   // take letters no other item of their menu uses (T stays free for a theme menu).
   menus.commandsMenu = buildMenu(gui, mainWindow, "&Commands",
                                  {

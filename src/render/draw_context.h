@@ -42,7 +42,7 @@ struct DrawContext {
     return greyMode() || theme.coveredShowsGround ? assets.tileSheets[greySheet] : assets.sheetOf(theme);
   }
   gfx::Blend coveredBlend() const { return coveredShowsGround() ? gfx::Blend::Shade : gfx::Blend::Mask; }
-  // Grey mode keeps the designed white border and HUD whatever the theme.
+  // Grey mode keeps the original white border and HUD whatever the theme.
   Rgb frameColour() const { return greyMode() ? Rgb{255, 255, 255} : theme.frame; }
   Rgb hudText() const { return greyMode() ? greyHudText : theme.hudText; }
   Rgb hudOutline() const { return greyMode() ? greyHudOutline : theme.hudOutline; }

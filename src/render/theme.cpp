@@ -4,7 +4,7 @@ namespace render {
 
 namespace {
 
-// Classic is the designed look: the colour sheet's pictures over the density
+// Classic is the original look: the colour sheet's pictures over the density
 // textures, a light cyan HUD, green or red multiplied over a finished game.
 // Its face and ink colours are the colour sheet's, for the tests to compare.
 const Theme classicTheme{

@@ -1,6 +1,6 @@
 #pragma once
 // The colours a frame is drawn in. A theme names the cell sheet its pictures
-// come from and supplies every colour drawn besides them; the designed grey
+// come from and supplies every colour drawn besides them; the original grey
 // mode ("Reduced colors") keeps its own pictures and colours whatever the theme.
 #include <array>
 #include <optional>
@@ -42,7 +42,7 @@ const Theme& theme(ThemeId id);
 // The theme a settings value names; none for anything else.
 std::optional<ThemeId> themeNamed(const std::string& key);
 
-// The designed grey mode's colours, which no theme changes.
+// The original grey mode's colours, which no theme changes.
 inline constexpr Rgb greyHudText{255, 255, 255};
 inline constexpr Rgb greyHudOutline{31, 31, 31};
 Tint greyTint(bool won);

@@ -52,7 +52,7 @@ char mnemonic(const std::string& text) {
   return at + 1 < text.size() ? static_cast<char>(std::tolower(static_cast<unsigned char>(text[at + 1]))) : 0;
 }
 
-// The designed items share letters among themselves ("&Infinite: ...",
+// The original items share letters among themselves ("&Infinite: ...",
 // "&Classic: ..."); every item added beside them has a letter of its own.
 TEST_F(ShellTest, EveryAddedMenuItemHasALetterNoOtherItemOfItsMenuUses) {
   const int added[] = {app::TagContinue,   app::TagPause,      app::TagZoomIn,         app::TagZoomOut,
@@ -79,7 +79,7 @@ TEST_F(ShellTest, TheMenuBarHasThreeMenusInOrderWithTheirSeparators) {
     separators.push_back(count);
   }
   EXPECT_EQ(titles, (std::vector<std::string>{"&Commands", "&Game", "&Classic"}));
-  // The last Commands separator sets the Theme submenu apart from the designed items.
+  // The last Commands separator sets the Theme submenu apart from the original items.
   EXPECT_EQ(separators, (std::vector<std::size_t>{4, 1, 1}));
 }
 

@@ -15,7 +15,7 @@ class ThemeFrameTest : public RenderTest {
   }
 };
 
-// "Reduced colors" is the designed grey look, which no theme changes: board,
+// "Reduced colors" is the original grey look, which no theme changes: board,
 // border, tint and HUD alike.
 TEST_F(ThemeFrameTest, GreyModeDrawsTheSameFrameInEveryTheme) {
   options.reducedColors = 1;

@@ -1,6 +1,6 @@
 #pragma once
 // RMV replay files (versions 1 and 2), the replay format of the competition
-// minesweeper programs, after the public RMV format specification
+// minesweeper programs, as the public RMV format description
 // (github.com/ralokt/rmv_spec). Integers are big-endian.
 //
 // Reading: the board (cols, rows, the mines' col/row pairs) becomes the
