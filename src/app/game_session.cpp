@@ -49,6 +49,7 @@ void GameSession::replace(std::unique_ptr<game::minesweeperindex> next, bool con
     game_.reset();
   }
   touched_ = continued;
+  hintUsed_ = false;
   if (!next) return;
   game_ = std::move(next);
   for (GameListener* listener : listeners_) listener->started(*game_, continued);

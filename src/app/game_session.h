@@ -78,6 +78,9 @@ class GameSession {
   const game::BoardKind& kind() const { return kind_; }
   // The player has played a move on the current game.
   bool touched() const { return touched_; }
+  // A hint was shown during the current game: a win then enters no best times.
+  void noteHintShown() { hintUsed_ = true; }
+  bool hintUsed() const { return hintUsed_; }
   // Not over, and the player has something to lose: a move was played, and a
   // classic board has had its first reveal.
   bool inPlay() const;
@@ -95,6 +98,7 @@ class GameSession {
   game::BoardKind kind_ = game::BoardKind::endless(game::infiniteBeginnerLevel);
   bool noGuessBoards_ = false;
   bool touched_ = false;
+  bool hintUsed_ = false;
   std::vector<game::MoveResult> results_;  // the pass's, kept to spare an allocation per pass
 };
 

@@ -13,6 +13,10 @@ bool KeptFile::update(const ChangeFunction& change, bool makeFolder) { return te
 
 bool KeptFile::replace(std::span<const uint8_t> bytes) { return tell(file_.replace(bytes)); }
 
+bool KeptFile::append(std::span<const uint8_t> bytes, std::span<const uint8_t> firstBytes) {
+  return tell(file_.append(bytes, firstBytes));
+}
+
 void KeptFile::tellDamage(const storage::Outcome& outcome) {
   if (toldDamaged_) return;
   toldDamaged_ = true;

@@ -31,6 +31,9 @@ class KeptFile {
   bool update(const ChangeFunction& change, bool makeFolder);
   // Replaces the file under the lock, without reading it.
   bool replace(std::span<const uint8_t> bytes);
+  // Adds `bytes` at the end under the lock, after `firstBytes` when the
+  // file is new (see storage::KeptFile::append).
+  bool append(std::span<const uint8_t> bytes, std::span<const uint8_t> firstBytes);
 
  private:
   bool tell(const storage::Outcome& outcome);

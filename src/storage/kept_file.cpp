@@ -41,12 +41,21 @@ Status removeFile(const std::string& path) {
   return Status::fromErrno(errno);
 }
 
-Status appendTo(const std::string& path, std::span<const uint8_t> bytes, std::size_t largest) {
+// An empty file gets `firstBytes` before `bytes`, in the same write, so a
+// file never holds an entry without the header that says what it is.
+Status appendTo(const std::string& path, std::span<const uint8_t> bytes, std::span<const uint8_t> firstBytes,
+                std::size_t largest) {
   const UniqueFd fd(::open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0666));
   if (!fd.valid()) return Status::fromErrno(errno);
   struct stat info{};
   if (::fstat(fd.get(), &info) != 0) return Status::fromErrno(errno);
   if (!S_ISREG(info.st_mode)) return Status::notRegularFile();
+  std::vector<uint8_t> whole;
+  if (info.st_size == 0 && !firstBytes.empty()) {
+    whole.assign(firstBytes.begin(), firstBytes.end());
+    whole.insert(whole.end(), bytes.begin(), bytes.end());
+    bytes = whole;
+  }
   if (static_cast<std::uintmax_t>(info.st_size) + bytes.size() > largest) return tooLarge(largest);
   if (Status written = writeAll(fd.get(), bytes); !written.ok()) return written;
   if (::fsync(fd.get()) != 0) return Status::fromErrno(errno);
@@ -119,14 +128,14 @@ Outcome KeptFile::replace(std::span<const uint8_t> bytes) {
   return failed(carryOut(Change::replace(std::vector<uint8_t>(bytes.begin(), bytes.end())), lock.held()));
 }
 
-Outcome KeptFile::append(std::span<const uint8_t> bytes) {
+Outcome KeptFile::append(std::span<const uint8_t> bytes, std::span<const uint8_t> firstBytes) {
   bool folderMissing = false;
   const Outcome prepared = prepare(true, folderMissing);
   if (!prepared.status.ok()) return prepared;
   const FileLock lock(path_ + ".lock");
   if (!lock.held() && !canGoOnUnlocked(lock.status())) return failed(lock.status());
   const bool created = !exists();
-  Status status = appendTo(path_, bytes, largest_);
+  Status status = appendTo(path_, bytes, firstBytes, largest_);
   if (status.ok() && created) syncFolder(folder_);
   return failed(std::move(status));
 }

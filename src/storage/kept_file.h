@@ -75,8 +75,9 @@ class KeptFile {
   // Replaces the file under the lock, without reading it.
   Outcome replace(std::span<const uint8_t> bytes);
   // Adds `bytes` at the end under the lock, in one write, and syncs them; a
-  // torn end left by a crash is for the format's reader to find.
-  Outcome append(std::span<const uint8_t> bytes);
+  // torn end left by a crash is for the format's reader to find. A missing
+  // or empty file starts with `firstBytes` (a format's header).
+  Outcome append(std::span<const uint8_t> bytes, std::span<const uint8_t> firstBytes = {});
 
  private:
   Outcome prepare(bool makeFolder, bool& folderMissing) const;

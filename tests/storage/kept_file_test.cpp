@@ -142,6 +142,16 @@ TEST_F(KeptFileTest, AppendAddsAtTheEndAndMakesTheFileAndFolder) {
   EXPECT_EQ(history.append(bytesOf("ef")).status.error, EISDIR);
 }
 
+TEST_F(KeptFileTest, AppendStartsANewOrEmptyFileWithItsHeaderOnly) {
+  KeptFile history(folder.path(), "history", 64);
+  EXPECT_TRUE(history.append(bytesOf("ab"), bytesOf("H:")).status.ok());
+  EXPECT_TRUE(history.append(bytesOf("cd"), bytesOf("H:")).status.ok());
+  EXPECT_EQ(textOf(testsupport::readBytes(folder / "history")), "H:abcd");
+  fs::resize_file(folder.path() / "history", 0);
+  EXPECT_TRUE(history.append(bytesOf("ef"), bytesOf("H:")).status.ok());
+  EXPECT_EQ(textOf(testsupport::readBytes(folder / "history")), "H:ef");
+}
+
 // Only under the lock, which every writer of the file holds, is a fresh
 // temporary file surely a leftover; without it only an old one is.
 TEST_F(KeptFileTest, LeftoverTemporariesGoOnlyUnderTheLockOrWhenOld) {
