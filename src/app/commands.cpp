@@ -17,6 +17,7 @@ void GameApp::handleMenu(int tag) {
     case TagActualSize: changeZoom(1); break;
     case TagOptions: optionsDialog_->open(); break;
     case TagBestTimes: bestTimesWindow_->open(); break;
+    case TagHint: showHint(); break;
     case TagInstructions: tell(helpTexts_.instructionsText); break;
     case TagControls: tell(helpTexts_.controlsText); break;
     case TagAbout: tell(helpTexts_.aboutText); break;
@@ -38,7 +39,11 @@ void GameApp::handleMenu(int tag) {
 }
 
 // Whatever the player starts or continues is played at once.
-void GameApp::started(const game::minesweeperindex&, bool) { setPaused(false); }
+void GameApp::started(const game::minesweeperindex&, bool) {
+  setPaused(false);
+  clearHint();
+  lastMoveCell_.reset();
+}
 
 void GameApp::showContinueAvailable() { gui_.enableGadget(menus_.item(TagContinue), lastGame_.available()); }
 
@@ -75,8 +80,11 @@ void GameApp::setNoGuessBoards(bool on) {
   gui_.setMenuItemChecked(menus_.item(TagClassicNoGuess), on);
 }
 
-// Said once, right after the first click that placed an ordinary board instead.
-void GameApp::movePlayed(const game::minesweeperindex&, const game::Move&, const game::MoveResult&) {
+// A move ends a hint's mark. The no-guess notice is said once, right after
+// the first click that placed an ordinary board instead.
+void GameApp::movePlayed(const game::minesweeperindex&, const game::Move& move, const game::MoveResult&) {
+  clearHint();
+  lastMoveCell_ = render::CellSpot{move.x, move.y};
   game::minesweeperindex& game = session_.game();
   if (!game.noGuessNotFound) return;
   game.noGuessNotFound = false;

@@ -13,6 +13,7 @@
 #include "app/game_clock.h"
 #include "app/game_session.h"
 #include "app/help_texts.h"
+#include "app/hint_finder.h"
 #include "app/input.h"
 #include "app/last_game.h"
 #include "app/last_game_keeper.h"
@@ -33,6 +34,12 @@
 namespace app {
 
 inline constexpr int canvasWidth = 494, canvasHeight = 323;
+
+// What Hint says when it marks no cell.
+extern const char* const guessNeededText;
+extern const char* const hintUndecidedText;
+extern const char* const nothingLeftText;
+extern const char* const wrongFlagText;
 
 // The session owns the game; the shell owns the loop, the windows, the view,
 // the zoom and the renderer, and turns the player's input into the session's moves.
@@ -59,6 +66,9 @@ class GameApp : private GameListener {
   // F3: the kept game comes back; the game left for it is kept in its place.
   void continueLastGame();
   void showGreyModeWarning();
+  // Hint: marks a cell logic proves safe near the last move, or says why none is.
+  void showHint();
+  const std::optional<render::CellSpot>& hintCell() const { return hintCell_; }
 
   game::minesweeperindex& currentGame() { return session_.game(); }
   const GameSession& session() const { return session_; }
@@ -93,7 +103,8 @@ class GameApp : private GameListener {
   void startGame(const game::BoardKind& kind);
   void showContinueAvailable();
   void started(const game::minesweeperindex& game, bool continued) override;
-  // The first click of a no-guess board that had to be placed as usual says so.
+  // A move ends a hint's mark; the first click of a no-guess board that had
+  // to be placed as usual says so.
   void movePlayed(const game::minesweeperindex& game, const game::Move& move,
                   const game::MoveResult& result) override;
   void canvasEventHook(const gui::Event& event);
@@ -117,6 +128,8 @@ class GameApp : private GameListener {
   void followModalWindows();
   // A message box; the game's clock stands while it is open.
   void tell(const std::string& text);
+  void markHint(render::CellSpot cell, const CellArea& view, int width, int height);
+  void clearHint();
 
   gui::Gui& gui_;
   GameClock gameClock_{[this] { return gui_.millisecs(); }};
@@ -145,6 +158,8 @@ class GameApp : private GameListener {
   std::unique_ptr<BestTimesWindow> bestTimesWindow_;
   PlayerRecords records_;
   LastGame lastGame_;
+  std::optional<render::CellSpot> hintCell_;      // marked until the next move
+  std::optional<render::CellSpot> lastMoveCell_;  // where a hint looks first
   std::optional<uint32_t> fixedSeed_;  // a debugging aid; normally the clock seeds each game
   std::unique_ptr<RecordsKeeper> recordsKeeper_;
   std::unique_ptr<LastGameKeeper> lastGameKeeper_;

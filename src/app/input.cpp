@@ -85,8 +85,12 @@ void clearOnePassFlags(InputState& input) {
   input.middleReleased = 0;
 }
 
+BoardPoint boardPointAt(int32_t canvasX, int32_t canvasY, const render::View& view) {
+  return {truncateToInt32(canvasX + view.scrollX), truncateToInt32(canvasY + view.scrollY)};
+}
+
 BoardPoint boardPointUnderMouse(const InputState& input, const render::View& view) {
-  return {truncateToInt32(input.pointer.mouseX + view.scrollX), truncateToInt32(input.pointer.mouseY + view.scrollY)};
+  return boardPointAt(input.pointer.mouseX, input.pointer.mouseY, view);
 }
 
 PassMoves mouseMoves(const InputState& input, const render::View& view, uint32_t time) {

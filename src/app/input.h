@@ -33,6 +33,7 @@ void clearOnePassFlags(InputState& input);
 struct BoardPoint {
   int32_t x = 0, y = 0;
 };
+BoardPoint boardPointAt(int32_t canvasX, int32_t canvasY, const render::View& view);
 BoardPoint boardPointUnderMouse(const InputState& input, const render::View& view);
 
 // The moves of one pass, in the order they are played.

@@ -25,9 +25,10 @@ gui::GadgetId buildMenu(gui::Gui& gui, gui::GadgetId mainWindow, const char* tit
   return menu;
 }
 
-// After the original items: one radio item per theme.
-void buildThemeMenu(gui::Gui& gui, Menus& menus) {
+// After the original items: help with the game, then one radio item per theme.
+void buildAddedCommands(gui::Gui& gui, Menus& menus) {
   gui.createMenu("", 0, menus.commandsMenu);
+  menus.items[TagHint] = gui.createMenu("&Hint", TagHint, menus.commandsMenu, 'H');
   menus.themeMenu = gui.createSubmenu("&Theme", menus.commandsMenu);
   std::vector<gui::GadgetId> items;
   for (render::ThemeId id : render::allThemes) {
@@ -64,7 +65,7 @@ Menus buildMenus(gui::Gui& gui, gui::GadgetId mainWindow) {
                                      {"&Exit", TagExit, gui::withCtrl('Q')},
                                  },
                                  menus);
-  buildThemeMenu(gui, menus);
+  buildAddedCommands(gui, menus);
   menus.gameMenu = buildMenu(gui, mainWindow, "&Game",
                              {
                                  {"&Infinite: Beginner", TagInfiniteBeginner},

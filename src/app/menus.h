@@ -20,6 +20,7 @@ enum MenuTag : int {
   TagControls = 22,
   TagAbout = 23,
   TagBestTimes = 24,
+  TagHint = 25,
   TagExit = 30,
   TagThemeClassic = 40,  // then one tag per theme, in the order of render::allThemes
   TagInfiniteBeginner = 100,

@@ -12,6 +12,12 @@ struct Pointer {
   int32_t leftDown = 0, rightDown = 0, middleDown = 0;
 };
 
+// A cell in the game's coordinates, drawn marked over the board.
+struct CellSpot {
+  int32_t x = 0, y = 0;
+  friend bool operator==(const CellSpot&, const CellSpot&) = default;
+};
+
 // The view offset in board pixels, changed by scrolling and re-centring.
 struct View {
   double scrollX = 0, scrollY = 0;

@@ -2,6 +2,7 @@
 
 #include "render/board_drawing.h"
 #include "render/board_geometry.h"
+#include "render/cell_marks.h"
 #include "render/coverage.h"
 #include "render/hud.h"
 #include "render/paused_screen.h"
@@ -60,7 +61,9 @@ void Renderer::drawFrame(game::minesweeperindex& game, const View& view, const P
   if (dc.canvasCleared) graphics_.cls();
   graphics_.setColor(255, 255, 255);
   graphics_.setBlend(gfx::Blend::Mask);
-  if (game.origin) render(dc, *game.origin, viewOffset(view.scrollX), viewOffset(view.scrollY));
+  const int ox = viewOffset(view.scrollX), oy = viewOffset(view.scrollY);
+  if (game.origin) render(dc, *game.origin, ox, oy);
+  if (hintCell_) drawHintMark(dc, game, ox, oy, *hintCell_);
   if (dc.refreshedPictures > 0 && progress) progress->hide();
   if (game.gameover == 1) tintFinishedGame(dc, game);
   drawHud(dc, game);

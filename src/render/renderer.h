@@ -5,6 +5,7 @@
 //
 // Start-up order: registerEmbeddedFiles(), loadAssets(), loadColourTiles(),
 // prepare(); then drawFrame() once per pass.
+#include <optional>
 #include <string>
 
 #include "game/board/minesweeperindex.h"
@@ -46,6 +47,8 @@ class Renderer {
   // milliseconds from now: 0 when the next frame differs anyway, -1 for as
   // long as nothing happens (see hudStillFor).
   int lastFrameStillFor(const game::minesweeperindex& game, const settings::Options& options) const;
+  // The cell a hint points at, marked in every frame until cleared.
+  void setHintCell(std::optional<CellSpot> cell) { hintCell_ = cell; }
   // Frames from now on are drawn in this theme.
   void setTheme(ThemeId id);
   ThemeId themeId() const { return theme_; }
@@ -74,6 +77,7 @@ class Renderer {
   HudPictures hud_;
   HudDrawn hudDrawn_;
   ThemeId theme_ = ThemeId::Classic;
+  std::optional<CellSpot> hintCell_;
 };
 
 }  // namespace render
