@@ -29,6 +29,7 @@ gui::GadgetId buildMenu(gui::Gui& gui, gui::GadgetId mainWindow, const char* tit
 void buildAddedCommands(gui::Gui& gui, Menus& menus) {
   gui.createMenu("", 0, menus.commandsMenu);
   menus.items[TagHint] = gui.createMenu("&Hint", TagHint, menus.commandsMenu, 'H');
+  gui.createMenu("", 0, menus.commandsMenu);
   menus.themeMenu = gui.createSubmenu("&Theme", menus.commandsMenu);
   std::vector<gui::GadgetId> items;
   for (render::ThemeId id : render::allThemes) {

@@ -79,8 +79,9 @@ TEST_F(ShellTest, TheMenuBarHasThreeMenusInOrderWithTheirSeparators) {
     separators.push_back(count);
   }
   EXPECT_EQ(titles, (std::vector<std::string>{"&Commands", "&Game", "&Classic"}));
-  // The last Commands separator sets the Theme submenu apart from the original items.
-  EXPECT_EQ(separators, (std::vector<std::size_t>{4, 1, 1}));
+  // Two more Commands separators set the added items apart from the original
+  // ones, and the Theme submenu from both.
+  EXPECT_EQ(separators, (std::vector<std::size_t>{5, 1, 1}));
 }
 
 class MenuTest : public ShellTest {
