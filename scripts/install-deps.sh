@@ -6,11 +6,12 @@ set -euo pipefail
 packages=(
   build-essential cmake ninja-build pkg-config
   clang libclang-rt-14-dev
-  qt6-base-dev libgl-dev
+  qt6-base-dev qt6-base-private-dev libgl-dev
   libpng-dev zlib1g-dev libfreetype-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-dejavu-extra
   xvfb xauth xdotool imagemagick
+  at-spi2-core python3-pyatspi
   desktop-file-utils appstream
   dpkg-dev lintian scdoc man-db
 )

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "app/best_times_window.h"
+#include "app/board_reading.h"
 #include "app/custom_board_dialog.h"
 #include "app/game_clock.h"
 #include "app/game_session.h"
@@ -22,6 +23,7 @@
 #include "app/please_wait.h"
 #include "app/player_records.h"
 #include "app/records_keeper.h"
+#include "app/screen_reader_feed.h"
 #include "app/shell_state.h"
 #include "game/board/board_kind.h"
 #include "game/board/services.h"
@@ -163,6 +165,9 @@ class GameApp : private GameListener {
   std::optional<uint32_t> fixedSeed_;  // a debugging aid; normally the clock seeds each game
   std::unique_ptr<RecordsKeeper> recordsKeeper_;
   std::unique_ptr<LastGameKeeper> lastGameKeeper_;
+  // What screen readers read of the board; it reads the session, which it must not outlive.
+  BoardReading boardReading_{session_, view_, options_, canvasWidth, canvasHeight};
+  std::unique_ptr<ScreenReaderFeed> screenReaderFeed_;
   // Last, so that its game goes first, while the renderer still holds the pictures of its chunks.
   GameSession session_;
 };

@@ -9,6 +9,8 @@ void GameApp::setPaused(bool on) {
   paused_ = on;
   gameClock_.hold(GameClock::Paused, on);
   gui_.setMenuItemChecked(menus_.item(TagPause), on);
+  boardReading_.setHidden(on);
+  gui_.boardChanged(boardCanvas_);
 }
 
 }  // namespace app

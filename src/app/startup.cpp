@@ -14,7 +14,10 @@ GameApp::GameApp(gui::Gui& gui)
       session_(gameServices(), [this] { renderer_.releaseChunkPictures(); }) {}
 
 // The toolkit must not call back into a shell that is gone.
-GameApp::~GameApp() { gui_.events().setHook(nullptr); }
+GameApp::~GameApp() {
+  gui_.events().setHook(nullptr);
+  if (boardCanvas_ != 0) gui_.setBoardReader(boardCanvas_, nullptr);
+}
 
 // Every game reads the game clock and reports to the please-wait window.
 game::Services GameApp::gameServices() {
@@ -24,6 +27,7 @@ game::Services GameApp::gameServices() {
 void GameApp::createMainWindow() {
   mainWindow_ = gui_.createWindow("Minesweeper Orlendis demo", 40, 80, 500, 375, 0, gui::TitleBar | gui::MenuBar);
   boardCanvas_ = gui_.createCanvas(mainWindow_, 0, 0, canvasWidth, canvasHeight);
+  gui_.setBoardReader(boardCanvas_, &boardReading_);
 }
 
 void GameApp::createDialogs() {
@@ -44,6 +48,8 @@ void GameApp::listenToSession() {
   session_.addListener(*recordsKeeper_);
   session_.addListener(*lastGameKeeper_);
   session_.addListener(*this);
+  screenReaderFeed_ = std::make_unique<ScreenReaderFeed>(gui_, boardCanvas_);
+  session_.addListener(*screenReaderFeed_);
 }
 
 void GameApp::startUp() {

@@ -217,4 +217,19 @@ std::string FakeGui::readTextSetting(const std::string& key, const std::string& 
   return found == textSettings.end() ? fallback : found->second;
 }
 
+void FakeGui::setBoardReader(gui::GadgetId canvas, const gui::BoardReader* reader) {
+  if (at(canvas).kind != GadgetKind::Canvas) throw std::invalid_argument("a board reader needs a canvas");
+  boardReader = reader;
+}
+
+void FakeGui::boardChanged(gui::GadgetId canvas) {
+  if (at(canvas).kind != GadgetKind::Canvas) throw std::invalid_argument("only a canvas shows a board");
+  ++boardChanges;
+}
+
+void FakeGui::setBoardFocus(gui::GadgetId canvas, int row, int column) {
+  if (at(canvas).kind != GadgetKind::Canvas) throw std::invalid_argument("only a canvas shows a board");
+  boardFocus.push_back({row, column});
+}
+
 }  // namespace fake

@@ -98,6 +98,9 @@ class FakeGui : public gui::Gui {
   void writeTextSetting(const std::string& key, const std::string& value) override { textSettings[key] = value; }
   bool desktopPaletteDark() const override { return desktopDark; }
   void useDarkPalette(bool dark) override { darkPalette = dark; }
+  void setBoardReader(gui::GadgetId canvas, const gui::BoardReader* reader) override;
+  void boardChanged(gui::GadgetId canvas) override;
+  void setBoardFocus(gui::GadgetId canvas, int row, int column) override;
 
   // Reading and acting, as a test would.
   const Gadget& gadget(gui::GadgetId id) const { return at(id); }
@@ -131,6 +134,14 @@ class FakeGui : public gui::Gui {
   std::map<std::string, std::string> textSettings;
   bool desktopDark = false;
   bool darkPalette = false;  // what the program asked for last
+  // What a screen reader would read of the board canvas, and what it was told.
+  const gui::BoardReader* boardReader = nullptr;
+  int boardChanges = 0;
+  struct CellPlace {
+    int row = 0, column = 0;
+    friend bool operator==(const CellPlace&, const CellPlace&) = default;
+  };
+  std::vector<CellPlace> boardFocus;  // every cell focused, in order
 
  private:
   Gadget& at(gui::GadgetId id);

@@ -25,6 +25,35 @@ constexpr int withCtrl(int keyCode) { return keyCode | hotKeyCtrl; }
 
 enum class ButtonKind { Push, CheckBox, Radio, Ok, Cancel };
 
+// The cells a canvas shows, in the rows and columns of the board's plane
+// (as moves name them; they may be negative or lie in a copy of a
+// wrap-around board), and where the first of them sits on the canvas.
+struct BoardArea {
+  int firstRow = 0, firstColumn = 0;
+  int rows = 0, columns = 0;
+  int left = 0, top = 0;  // canvas pixels of the first cell's corner; may lie outside the canvas
+  int cellSize = 16;      // canvas pixels
+
+  bool contains(int row, int column) const {
+    return row >= firstRow && row - firstRow < rows && column >= firstColumn && column - firstColumn < columns;
+  }
+  friend bool operator==(const BoardArea&, const BoardArea&) = default;
+};
+
+// What a screen reader reads of a canvas that shows a board. The shell
+// provides it; the toolkit asks only while a screen reader listens.
+class BoardReader {
+ public:
+  virtual ~BoardReader() = default;
+  virtual BoardArea area() const = 0;
+  // A cell of the area as a screen reader says it: its state, then its place.
+  virtual std::string cellName(int row, int column) const = 0;
+  // The figures shown around the board, each with its label.
+  virtual std::vector<std::string> figures() const = 0;
+  // How the game stands; it tells the end of a game.
+  virtual std::string status() const = 0;
+};
+
 class Gui {
  public:
   virtual ~Gui() = default;
@@ -123,6 +152,15 @@ class Gui {
   // Every window, menu and dialog of the program in a dark palette, or back
   // in the desktop's own look.
   virtual void useDarkPalette(bool dark) = 0;
+
+  // Screen readers read the canvas as a board through `reader` (null: as a
+  // plain picture). The reader stays the caller's and must outlive its use.
+  virtual void setBoardReader(GadgetId canvas, const BoardReader* reader) = 0;
+  // Cells, figures or status may read differently now: a screen reader
+  // hears of each that does. Costs nothing while none listens.
+  virtual void boardChanged(GadgetId canvas) = 0;
+  // The cell a screen reader follows, in the board's plane (row, column).
+  virtual void setBoardFocus(GadgetId canvas, int row, int column) = 0;
 };
 
 inline constexpr const char* applicationTitle = "Minesweeper Orlendis Demo";

@@ -1,5 +1,6 @@
 #include "platform/qt/canvas_widget.h"
 
+#include <QAccessible>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPaintEvent>
@@ -9,6 +10,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "platform/qt/board_accessible.h"
 #include "platform/qt/key_codes.h"
 
 namespace gui {
@@ -180,5 +182,45 @@ void CanvasWidget::handleKey(QKeyEvent* event, bool pressed) {
 void CanvasWidget::keyPressEvent(QKeyEvent* event) { handleKey(event, true); }
 
 void CanvasWidget::keyReleaseEvent(QKeyEvent* event) { handleKey(event, false); }
+
+namespace {
+
+// The canvas's board table, made on first use; none while no screen reader listens.
+BoardAccessible* boardTable(CanvasWidget* canvas) {
+  if (!QAccessible::isActive()) return nullptr;
+  return dynamic_cast<BoardAccessible*>(QAccessible::queryAccessibleInterface(canvas));
+}
+
+}  // namespace
+
+void CanvasWidget::setBoardReader(const BoardReader* reader) {
+  boardReader_ = reader;
+  boardChanged();
+}
+
+void CanvasWidget::boardChanged() {
+  if (BoardAccessible* table = boardTable(this)) table->boardChanged();
+}
+
+void CanvasWidget::setBoardFocus(int row, int column) {
+  const QPoint focus(column, row);
+  if (boardFocus_ == focus) return;
+  boardFocus_ = focus;
+  tellFocusedCell();
+}
+
+void CanvasWidget::tellFocusedCell() {
+  if (!hasFocus()) return;
+  if (BoardAccessible* table = boardTable(this)) table->focusMoved();
+}
+
+// Qt tells of the canvas's own focus after this event, so the cell is told
+// once that is done.
+void CanvasWidget::focusInEvent(QFocusEvent* event) {
+  QWidget::focusInEvent(event);
+  if (boardFocus_ && QAccessible::isActive()) {
+    QMetaObject::invokeMethod(this, &CanvasWidget::tellFocusedCell, Qt::QueuedConnection);
+  }
+}
 
 }  // namespace gui

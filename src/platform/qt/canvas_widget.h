@@ -5,8 +5,10 @@
 #include <QWidget>
 #include <cstdint>
 #include <functional>
+#include <optional>
 
 #include "platform/gui/event.h"
+#include "platform/gui/gui.h"
 
 class QPainter;
 
@@ -37,6 +39,15 @@ class CanvasWidget : public QWidget {
   // Key events that reached the canvas's window instead of the canvas.
   void handleKey(QKeyEvent* event, bool pressed);
 
+  // Screen readers read the canvas as a board through the reader (see
+  // BoardAccessible); while none listens, nothing is done.
+  void setBoardReader(const BoardReader* reader);
+  const BoardReader* boardReader() const { return boardReader_; }
+  void boardChanged();
+  // The followed cell of the board's plane, as (column, row).
+  void setBoardFocus(int row, int column);
+  std::optional<QPoint> boardFocus() const { return boardFocus_; }
+
  protected:
   void paintEvent(QPaintEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
@@ -46,6 +57,8 @@ class CanvasWidget : public QWidget {
   void wheelEvent(QWheelEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
   void keyReleaseEvent(QKeyEvent* event) override;
+  // A screen reader follows the board's cell once the canvas has the focus.
+  void focusInEvent(QFocusEvent* event) override;
   // Tab is a game key here, not a way out of the canvas.
   bool focusNextPrevChild(bool) override { return false; }
 
@@ -53,6 +66,7 @@ class CanvasWidget : public QWidget {
   void emitMouse(int id, int button, const QMouseEvent* event);
   int canvasPixel(qreal widgetPosition) const;
   void blit(QPainter& painter);
+  void tellFocusedCell();
 
   Sink sink_;
   GadgetId id_ = 0;
@@ -62,6 +76,8 @@ class CanvasWidget : public QWidget {
   bool painting_ = false;
   bool selfPaint_ = false;
   bool frameChangedInPaint_ = false;
+  const BoardReader* boardReader_ = nullptr;
+  std::optional<QPoint> boardFocus_;
 };
 
 // The game's modifier bits: shift 1, ctrl 2, alt 4.

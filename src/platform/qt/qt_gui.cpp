@@ -28,6 +28,7 @@
 #include <algorithm>
 #include <thread>
 
+#include "platform/qt/board_accessible.h"
 #include "platform/qt/canvas_widget.h"
 #include "platform/qt/dark_palette.h"
 #include "platform/qt/key_codes.h"
@@ -242,6 +243,9 @@ GadgetId QtGui::createCanvas(GadgetId windowId, int x, int y, int w, int h) {
   if (!owner || w <= 0 || h <= 0) {
     return 0;
   }
+  // Factories installed later are asked first; the application's own
+  // (which would read the canvas as a plain picture) exists by now.
+  QAccessible::installFactory(&BoardAccessible::create);
   auto* created = new CanvasWidget(owner->client(), [this](const Event& event) { post(event); });
   created->setCanvasGeometry(QRect(x, y, w, h));
   created->show();
@@ -846,6 +850,18 @@ void QtGui::useDarkPalette(bool dark) {
   QApplication::setPalette(shown ? darkPalette() : desktopPalette());
   // Windows already shown take the change now, not at the next pass.
   QCoreApplication::sendPostedEvents();
+}
+
+void QtGui::setBoardReader(GadgetId canvasId, const BoardReader* reader) {
+  if (CanvasWidget* shown = canvas(canvasId)) shown->setBoardReader(reader);
+}
+
+void QtGui::boardChanged(GadgetId canvasId) {
+  if (CanvasWidget* shown = canvas(canvasId)) shown->boardChanged();
+}
+
+void QtGui::setBoardFocus(GadgetId canvasId, int row, int column) {
+  if (CanvasWidget* shown = canvas(canvasId)) shown->setBoardFocus(row, column);
 }
 
 }  // namespace gui

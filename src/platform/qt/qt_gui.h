@@ -87,6 +87,9 @@ class QtGui : public Gui {
   void writeTextSetting(const std::string& key, const std::string& value) override;
   bool desktopPaletteDark() const override;
   void useDarkPalette(bool dark) override;
+  void setBoardReader(GadgetId canvas, const BoardReader* reader) override;
+  void boardChanged(GadgetId canvas) override;
+  void setBoardFocus(GadgetId canvas, int row, int column) override;
 
   // The widget behind a gadget (a window's own widget for a window), or null
   // for menus, items and unknown ids.
