@@ -17,6 +17,7 @@ void GameApp::handleMenu(int tag) {
     case TagActualSize: changeZoom(1); break;
     case TagOptions: optionsDialog_->open(); break;
     case TagBestTimes: bestTimesWindow_->open(); break;
+    case TagStatistics: statisticsWindow_->open(); break;
     case TagInstructions: tell(helpTexts_.instructionsText); break;
     case TagControls: tell(helpTexts_.controlsText); break;
     case TagAbout: tell(helpTexts_.aboutText); break;
@@ -82,6 +83,9 @@ void GameApp::movePlayed(const game::minesweeperindex&, const game::Move&, const
   game.noGuessNotFound = false;
   tell(noGuessNotFoundText);
 }
+
+// The game viewer takes the game from here.
+void GameApp::watchGame(const game::GameRecord&) { tell("Replays are not available yet."); }
 
 void GameApp::showGreyModeWarning() {
   options_.reducedColors = 1;

@@ -38,6 +38,12 @@ void buildThemeMenu(gui::Gui& gui, Menus& menus) {
   gui.groupMenuItems(items);
 }
 
+// After the theme menu, each beside the designed items. No letter: every
+// letter of "Statistics" is taken in its menu.
+void buildAddedCommands(gui::Gui& gui, Menus& menus) {
+  menus.items[TagStatistics] = gui.createMenu("Statistics...", TagStatistics, menus.commandsMenu, gui::KeyF5);
+}
+
 }  // namespace
 
 Menus buildMenus(gui::Gui& gui, gui::GadgetId mainWindow) {
@@ -65,6 +71,7 @@ Menus buildMenus(gui::Gui& gui, gui::GadgetId mainWindow) {
                                  },
                                  menus);
   buildThemeMenu(gui, menus);
+  buildAddedCommands(gui, menus);
   menus.gameMenu = buildMenu(gui, mainWindow, "&Game",
                              {
                                  {"&Infinite: Beginner", TagInfiniteBeginner},

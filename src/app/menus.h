@@ -20,6 +20,7 @@ enum MenuTag : int {
   TagControls = 22,
   TagAbout = 23,
   TagBestTimes = 24,
+  TagStatistics = 25,
   TagExit = 30,
   TagThemeClassic = 40,  // then one tag per theme, in the order of render::allThemes
   TagInfiniteBeginner = 100,
@@ -36,7 +37,7 @@ enum MenuTag : int {
 
 struct Menus {
   gui::GadgetId commandsMenu = 0, gameMenu = 0, classicMenu = 0;
-  gui::GadgetId themeMenu = 0;  // inside commandsMenu
+  gui::GadgetId themeMenu = 0;  // inside commandsMenu, then the added items
   std::map<int, gui::GadgetId> items;  // by tag
 
   gui::GadgetId item(int tag) const {
