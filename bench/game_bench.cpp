@@ -224,8 +224,8 @@ const std::string& savedGamePath() {
 }
 
 // A boundless game of `chunks` chunks with a few cells played in each ring.
-std::unique_ptr<game::minesweeperindex> grownGame(size_t chunks) {
-  auto game = game::minesweeper::newgame(5, 5, 10, game::modeInfinite, services);
+std::unique_ptr<game::minesweeperindex> grownGame(size_t chunks, int32_t startLevel = 10) {
+  auto game = game::minesweeper::newgame(5, 5, startLevel, game::modeInfinite, services);
   Spiral(*game).growTo(chunks);
   for (size_t i = 0; i < game->gridlist.size(); i += 97) game->gridlist[i]->mark(2, 2);
   return game;
@@ -241,18 +241,23 @@ void BM_SaveGame(benchmark::State& state) {
   game->disamantle();
 }
 
+constexpr int64_t loadGameChunks = 40000;
+
 void BM_LoadGame(benchmark::State& state) {
   {
-    const auto game = grownGame(static_cast<size_t>(state.range(0)));
+    const auto game = grownGame(static_cast<size_t>(state.range(0)), -game::farthestStartLevel);
     storage::writeFileAtomically(savedGamePath(), game::saveGame(*game, {}));
     game->disamantle();
   }
   for (auto _ : state) {
     const storage::ReadResult read = storage::readRegularFile(savedGamePath(), size_t{1} << 30);
     game::SavedGameLoad loaded = game::loadGame(read.bytes, services);
-    if (!loaded.game) state.SkipWithError(loaded.error.c_str());
+    if (!loaded.game) {
+      state.SkipWithError(loaded.error.c_str());
+      break;
+    }
     state.PauseTiming();
-    if (loaded.game) loaded.game->disamantle();
+    loaded.game->disamantle();
     loaded.game.reset();
     state.ResumeTiming();
   }
@@ -617,7 +622,10 @@ BENCHMARK(BM_OpenWrap)->Unit(benchmark::kMicrosecond)->Repetitions(5);
 BENCHMARK(BM_InfiniteChunks)->Arg(1000)->Arg(100000)->Unit(benchmark::kMillisecond)->Repetitions(5);
 BENCHMARK(BM_InfiniteChunksCached)->Arg(1000)->Arg(100000)->Unit(benchmark::kMillisecond)->Repetitions(3);
 BENCHMARK(BM_SaveGame)->Arg(100000)->Unit(benchmark::kMillisecond)->Repetitions(5);
-BENCHMARK(BM_LoadGame)->Arg(100000)->Unit(benchmark::kMillisecond)->Repetitions(5);
+// A saved game holds at most 82,013 chunks (a diamond of 202 steps from a
+// game started at the lowest level), so the spiral stops at the largest
+// square inside it; the ratios scale it per chunk.
+BENCHMARK(BM_LoadGame)->Arg(loadGameChunks)->Unit(benchmark::kMillisecond)->Repetitions(5);
 BENCHMARK_CAPTURE(BM_Figures, expert, 1)->Unit(benchmark::kMicrosecond)->Repetitions(5);
 BENCHMARK(BM_LoadHistory)->Arg(10000)->Unit(benchmark::kMillisecond)->Repetitions(5);
 
@@ -793,10 +801,10 @@ int main(int argc, char** argv) {
   const double making = reporter.realTime("BM_InfiniteChunks/100000");
   RatioReporter::printRatio("SaveGame/100000 / InfiniteChunks/100000", reporter.realTime("BM_SaveGame/100000"), making,
                             3.0);
-  RatioReporter::printRatio("LoadGame/100000 / InfiniteChunks/100000", reporter.realTime("BM_LoadGame/100000"), making,
-                            3.0);
-  RatioReporter::printRatio("LoadHistory/10000 / LoadGame/100000", reporter.realTime("BM_LoadHistory/10000"),
-                            reporter.realTime("BM_LoadGame/100000"), 3.0);
+  const double loading = reporter.realTime("BM_LoadGame/40000") * (100000.0 / loadGameChunks);
+  RatioReporter::printRatio("LoadGame/100000 (40000 scaled) / InfiniteChunks/100000", loading, making, 3.0);
+  RatioReporter::printRatio("LoadHistory/10000 / LoadGame/100000 (40000 scaled)",
+                            reporter.realTime("BM_LoadHistory/10000"), loading, 3.0);
   printFigure("BM_Figures/expert per_game_ns", reporter.counter("BM_Figures/expert", "per_game_ns"),
               "OpenFlatGrid 200 x 200 ns", flat * 1000);
   for (const char* board : {"expert", "infinite"}) {

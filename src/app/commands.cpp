@@ -18,6 +18,7 @@ void GameApp::handleMenu(int tag) {
     case TagOptions: optionsDialog_->open(); break;
     case TagBestTimes: bestTimesWindow_->open(); break;
     case TagHint: showHint(); break;
+    case TagStatistics: statisticsWindow_->open(); break;
     case TagInstructions: tell(helpTexts_.instructionsText); break;
     case TagControls: tell(helpTexts_.controlsText); break;
     case TagAbout: tell(helpTexts_.aboutText); break;
@@ -90,6 +91,9 @@ void GameApp::movePlayed(const game::minesweeperindex&, const game::Move& move, 
   game.noGuessNotFound = false;
   tell(noGuessNotFoundText);
 }
+
+// The game viewer takes the game from here.
+void GameApp::watchGame(const game::GameRecord&) { tell("Replays are not available yet."); }
 
 void GameApp::showGreyModeWarning() {
   options_.reducedColors = 1;

@@ -15,6 +15,8 @@ class Dialog {
   virtual void handleGadgetAction(gui::GadgetId source) = 0;
   // True when `source` is this dialog's window, which is then closed (hidden).
   virtual bool handleWindowClose(gui::GadgetId source) = 0;
+  // A column title clicked or a row activated in a list; most dialogs have none to sort or open.
+  virtual void handleListEvent(const gui::Event&) {}
   virtual gui::GadgetId window() const = 0;
 };
 

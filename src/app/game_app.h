@@ -25,6 +25,7 @@
 #include "app/records_keeper.h"
 #include "app/screen_reader_feed.h"
 #include "app/shell_state.h"
+#include "app/statistics_window.h"
 #include "game/board/board_kind.h"
 #include "game/board/services.h"
 #include "options/options.h"
@@ -80,6 +81,7 @@ class GameApp : private GameListener {
   OptionsDialog& optionsDialog() { return *optionsDialog_; }
   CustomBoardDialog& customBoardDialog() { return *customBoardDialog_; }
   BestTimesWindow& bestTimesWindow() { return *bestTimesWindow_; }
+  StatisticsWindow& statisticsWindow() { return *statisticsWindow_; }
   const PlayerRecords& records() const { return records_; }
   const Menus& menus() const { return menus_; }
   const PleaseWaitWindow& pleaseWaitWindow() const { return *pleaseWait_; }
@@ -123,7 +125,9 @@ class GameApp : private GameListener {
   void handleMenu(int tag);
   void handleWindowClose(gui::GadgetId source);
   // The windows over the game, which every gadget action and window close is offered to.
-  std::array<Dialog*, 3> dialogs();
+  std::array<Dialog*, 4> dialogs();
+  // A kept game chosen in the Statistics window.
+  void watchGame(const game::GameRecord& game);
   void centreOnCurrentGame();
   void setPaused(bool on);
   // The game's clock stands while a window that keeps the player from the board is open.
@@ -158,6 +162,7 @@ class GameApp : private GameListener {
   std::unique_ptr<PleaseWaitWindow> pleaseWait_;
   std::unique_ptr<CustomBoardDialog> customBoardDialog_;
   std::unique_ptr<BestTimesWindow> bestTimesWindow_;
+  std::unique_ptr<StatisticsWindow> statisticsWindow_;
   PlayerRecords records_;
   LastGame lastGame_;
   std::optional<render::CellSpot> hintCell_;      // marked until the next move

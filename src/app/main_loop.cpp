@@ -129,6 +129,10 @@ void GameApp::handleEvent(const gui::Event& event) {
       clearKeyStates(input_);
       for (Dialog* dialog : dialogs()) dialog->handleGadgetAction(event.source);
       break;
+    case gui::ListHeaderClicked:
+    case gui::ListRowActivated:
+      for (Dialog* dialog : dialogs()) dialog->handleListEvent(event);
+      break;
     case gui::MenuAction:
       clearKeyStates(input_);
       handleMenu(event.data);
@@ -150,8 +154,8 @@ void GameApp::handleWindowClose(gui::GadgetId source) {
   }
 }
 
-std::array<Dialog*, 3> GameApp::dialogs() {
-  return {optionsDialog_.get(), customBoardDialog_.get(), bestTimesWindow_.get()};
+std::array<Dialog*, 4> GameApp::dialogs() {
+  return {optionsDialog_.get(), customBoardDialog_.get(), bestTimesWindow_.get(), statisticsWindow_.get()};
 }
 
 }  // namespace app

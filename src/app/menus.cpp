@@ -15,21 +15,21 @@ struct Item {
   int secondHotKey = 0;
 };
 
-gui::GadgetId buildMenu(gui::Gui& gui, gui::GadgetId mainWindow, const char* title, std::initializer_list<Item> items,
-                        Menus& menus) {
-  const gui::GadgetId menu = gui.createMenu(title, 0, mainWindow);
+void addItems(gui::Gui& gui, gui::GadgetId menu, std::initializer_list<Item> items, Menus& menus) {
   for (const Item& item : items) {
     const gui::GadgetId id = gui.createMenu(item.text, item.tag, menu, item.hotKey, item.secondHotKey);
     if (item.tag != 0) menus.items[item.tag] = id;
   }
+}
+
+gui::GadgetId buildMenu(gui::Gui& gui, gui::GadgetId mainWindow, const char* title, std::initializer_list<Item> items,
+                        Menus& menus) {
+  const gui::GadgetId menu = gui.createMenu(title, 0, mainWindow);
+  addItems(gui, menu, items, menus);
   return menu;
 }
 
-// After the original items: help with the game, then one radio item per theme.
-void buildAddedCommands(gui::Gui& gui, Menus& menus) {
-  gui.createMenu("", 0, menus.commandsMenu);
-  menus.items[TagHint] = gui.createMenu("&Hint", TagHint, menus.commandsMenu, 'H');
-  gui.createMenu("", 0, menus.commandsMenu);
+void buildThemeMenu(gui::Gui& gui, Menus& menus) {
   menus.themeMenu = gui.createSubmenu("&Theme", menus.commandsMenu);
   std::vector<gui::GadgetId> items;
   for (render::ThemeId id : render::allThemes) {
@@ -38,6 +38,21 @@ void buildAddedCommands(gui::Gui& gui, Menus& menus) {
     items.push_back(item);
   }
   gui.groupMenuItems(items);
+}
+
+// After the original items, set apart from them and from the Theme submenu
+// that ends the menu. Statistics has no letter: every one of its letters is
+// taken in this menu.
+void buildAddedCommands(gui::Gui& gui, Menus& menus) {
+  addItems(gui, menus.commandsMenu,
+           {
+               {"", 0},
+               {"&Hint", TagHint, 'H'},
+               {"Statistics...", TagStatistics, gui::KeyF5},
+               {"", 0},
+           },
+           menus);
+  buildThemeMenu(gui, menus);
 }
 
 }  // namespace

@@ -21,6 +21,7 @@ enum MenuTag : int {
   TagAbout = 23,
   TagBestTimes = 24,
   TagHint = 25,
+  TagStatistics = 26,
   TagExit = 30,
   TagThemeClassic = 40,  // then one tag per theme, in the order of render::allThemes
   TagInfiniteBeginner = 100,
@@ -37,7 +38,7 @@ enum MenuTag : int {
 
 struct Menus {
   gui::GadgetId commandsMenu = 0, gameMenu = 0, classicMenu = 0;
-  gui::GadgetId themeMenu = 0;  // inside commandsMenu
+  gui::GadgetId themeMenu = 0;  // inside commandsMenu, then the added items
   std::map<int, gui::GadgetId> items;  // by tag
 
   gui::GadgetId item(int tag) const {

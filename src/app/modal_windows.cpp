@@ -5,7 +5,8 @@ namespace app {
 // The options window stays beside the board, which can be played meanwhile,
 // so it leaves the clock running.
 void GameApp::followModalWindows() {
-  const bool open = gui_.gadgetVisible(customBoardDialog_->window()) || gui_.gadgetVisible(bestTimesWindow_->window());
+  const bool open = gui_.gadgetVisible(customBoardDialog_->window()) || gui_.gadgetVisible(bestTimesWindow_->window()) ||
+                    gui_.gadgetVisible(statisticsWindow_->window());
   gameClock_.hold(GameClock::WindowOpen, open);
 }
 

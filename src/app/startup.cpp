@@ -39,6 +39,8 @@ void GameApp::createDialogs() {
   customBoardDialog_ = std::make_unique<CustomBoardDialog>(
       gui_, mainWindow_, [this](int32_t width, int32_t height, int32_t mines) { startClassicGame(width, height, mines, 0); });
   bestTimesWindow_ = std::make_unique<BestTimesWindow>(gui_, mainWindow_, records_.records());
+  statisticsWindow_ = std::make_unique<StatisticsWindow>(
+      gui_, mainWindow_, [this](const game::GameRecord& game) { watchGame(game); });
 }
 
 // Best times, the last-game file and the shell's own notices hear the game's life.

@@ -110,6 +110,11 @@ void FakeGui::selectListRow(gui::GadgetId list, int row) {
   target.state = row >= 0 && static_cast<std::size_t>(row) < target.rows.size() ? row : -1;
 }
 
+void FakeGui::setListSortIndicator(gui::GadgetId list, int column, bool descending) {
+  at(list).sortColumn = column;
+  at(list).sortDescending = descending;
+}
+
 void FakeGui::updateWindowMenu(gui::GadgetId window) { ++at(window).redraws; }
 
 void FakeGui::setMenuItemChecked(gui::GadgetId item, bool checked) {
@@ -203,6 +208,11 @@ void FakeGui::enterNumber(gui::GadgetId field, int value) {
 void FakeGui::chooseListRow(gui::GadgetId list, int row) {
   selectListRow(list, row);
   queue_.emit({gui::GadgetAction, list, at(list).state, 0, 0, 0});
+}
+
+void FakeGui::activateListRow(gui::GadgetId list, int row) {
+  chooseListRow(list, row);
+  queue_.emit({gui::ListRowActivated, list, at(list).state, 0, 0, 0});
 }
 
 void FakeGui::closeWindow(gui::GadgetId window) { queue_.emit({gui::WindowClose, window, 0, 0, 0, 0}); }

@@ -35,6 +35,8 @@ struct Gadget {
   int minimum = 0, maximum = 0;  // number fields; `state` holds the value
   std::vector<std::string> columns{};
   std::vector<std::vector<std::string>> rows{};  // lists; `state` holds the selected row
+  int sortColumn = -1;                           // lists: the sort indicator
+  bool sortDescending = false;
 };
 
 class FakeGui : public gui::Gui {
@@ -64,6 +66,7 @@ class FakeGui : public gui::Gui {
   void setListRows(gui::GadgetId list, const std::vector<std::vector<std::string>>& rows) override;
   void selectListRow(gui::GadgetId list, int row) override;
   int selectedListRow(gui::GadgetId list) const override { return at(list).state; }
+  void setListSortIndicator(gui::GadgetId list, int column, bool descending) override;
   void updateWindowMenu(gui::GadgetId window) override;
   void setMenuItemChecked(gui::GadgetId item, bool checked) override;
   gui::GadgetId createSubmenu(const std::string& text, gui::GadgetId menu) override;
@@ -115,6 +118,9 @@ class FakeGui : public gui::Gui {
   // Typing into a number field: the toolkit keeps the value within its range.
   void enterNumber(gui::GadgetId field, int value);
   void chooseListRow(gui::GadgetId list, int row);
+  void clickListHeader(gui::GadgetId list, int column) { queue_.emit({gui::ListHeaderClicked, list, column, 0, 0, 0}); }
+  // A double click: the row is selected, then activated.
+  void activateListRow(gui::GadgetId list, int row);
   void closeWindow(gui::GadgetId window);
   void setMinimised(gui::GadgetId window, bool minimised) { at(window).minimised = minimised; }
   void emit(const gui::Event& event) { queue_.emit(event); }

@@ -21,6 +21,8 @@ enum EventId : int {
   AppResume = 4098,
   GadgetAction = 8193,
   GadgetPaint = 8194,
+  ListHeaderClicked = 8195,  // data: the column whose title was clicked
+  ListRowActivated = 8196,   // a double click or Enter on a row; data: the row
   WindowClose = 16387,
   MenuAction = 32769,
 };
@@ -38,6 +40,7 @@ enum Key : int {
   KeyF2 = 113,
   KeyF3 = 114,
   KeyF4 = 115,
+  KeyF5 = 116,
   KeyAdd = 107,        // the plus sign, on the keypad or shifted
   KeyEquals = 187,     // the key of = and +
   KeyMinus = 189,

@@ -93,6 +93,10 @@ class Gui {
   virtual void setListRows(GadgetId list, const std::vector<std::vector<std::string>>& rows) = 0;
   virtual void selectListRow(GadgetId list, int row) = 0;  // -1: none
   virtual int selectedListRow(GadgetId list) const = 0;    // -1: none
+  // A click on a column title raises ListHeaderClicked and a double click (or
+  // Enter) on a row ListRowActivated; the rows keep the order the game gives
+  // them, and this only shows which column it sorted by (-1: none).
+  virtual void setListSortIndicator(GadgetId list, int column, bool descending) = 0;
   // A menu of the window's menu bar (parent = the window) or an item of a
   // menu; empty text is a separator. A hot key is a key code, withCtrl() when
   // Ctrl is held with it; an item may answer to a second one.

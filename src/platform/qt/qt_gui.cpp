@@ -439,6 +439,7 @@ GadgetId QtGui::createList(GadgetId windowId, int x, int y, int w, int h,
       titles << toQString(title);
     }
     list->setHeaderLabels(titles);
+    list->header()->setSectionsClickable(true);
   }
   list->setGeometry(x, y, w, h);
   list->show();
@@ -447,7 +448,22 @@ GadgetId QtGui::createList(GadgetId windowId, int x, int y, int w, int h,
                    [this, id, list](QTreeWidgetItem* current) {
                      post(Event{GadgetAction, id, current ? list->indexOfTopLevelItem(current) : -1});
                    });
+  QObject::connect(list, &QTreeWidget::itemActivated, connections_.get(), [this, id, list](QTreeWidgetItem* item) {
+    post(Event{ListRowActivated, id, list->indexOfTopLevelItem(item)});
+  });
+  QObject::connect(list->header(), &QHeaderView::sectionClicked, connections_.get(),
+                   [this, id](int column) { post(Event{ListHeaderClicked, id, column}); });
   return id;
+}
+
+// The order itself is the program's: the header only shows it.
+void QtGui::setListSortIndicator(GadgetId listId, int column, bool descending) {
+  auto* list = qobject_cast<QTreeWidget*>(widget(listId));
+  if (!list) {
+    return;
+  }
+  list->header()->setSortIndicatorShown(column >= 0);
+  list->header()->setSortIndicator(column, descending ? Qt::DescendingOrder : Qt::AscendingOrder);
 }
 
 void QtGui::setListRows(GadgetId listId, const std::vector<std::vector<std::string>>& rows) {

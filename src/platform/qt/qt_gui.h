@@ -51,6 +51,7 @@ class QtGui : public Gui {
   void setListRows(GadgetId list, const std::vector<std::vector<std::string>>& rows) override;
   void selectListRow(GadgetId list, int row) override;
   int selectedListRow(GadgetId list) const override;
+  void setListSortIndicator(GadgetId list, int column, bool descending) override;
   void updateWindowMenu(GadgetId window) override;
   void setMenuItemChecked(GadgetId item, bool checked) override;
   GadgetId createSubmenu(const std::string& text, GadgetId menu) override;
