@@ -19,11 +19,13 @@
 #include "app/menus.h"
 #include "app/options_dialog.h"
 #include "app/please_wait.h"
+#include "app/replay_viewer.h"
 #include "app/player_records.h"
 #include "app/records_keeper.h"
 #include "app/shell_state.h"
 #include "game/board/board_kind.h"
 #include "game/board/services.h"
+#include "game/kept/game_record.h"
 #include "options/options.h"
 #include "platform/gfx/graphics.h"
 #include "platform/gui/gui.h"
@@ -59,6 +61,18 @@ class GameApp : private GameListener {
   // F3: the kept game comes back; the game left for it is kept in its place.
   void continueLastGame();
   void showGreyModeWarning();
+
+  // Watching a kept game in the main window, in place of the game in play,
+  // whose clock stands meanwhile; a record that cannot be played is refused
+  // with a message. Nothing of the session changes.
+  void watch(const game::GameRecord& record);
+  void leaveReplay();
+  const ReplayViewer* replayViewer() const { return replay_.get(); }
+  // Asks where, then writes the game as RMV when RMV can hold it, else in
+  // the program's own replay format.
+  void exportReplay(const game::GameRecord& record);
+  // Asks for a replay file and watches it.
+  void openReplay();
 
   game::minesweeperindex& currentGame() { return session_.game(); }
   const GameSession& session() const { return session_; }
@@ -117,6 +131,11 @@ class GameApp : private GameListener {
   void followModalWindows();
   // A message box; the game's clock stands while it is open.
   void tell(const std::string& text);
+  // A key of the replay controls while watching; true when it was one.
+  bool replayKey(const gui::Event& event);
+  void showReplayState();
+  void drawReplayFrame();
+  void enableReplayItems();
 
   gui::Gui& gui_;
   GameClock gameClock_{[this] { return gui_.millisecs(); }};
@@ -148,6 +167,9 @@ class GameApp : private GameListener {
   std::optional<uint32_t> fixedSeed_;  // a debugging aid; normally the clock seeds each game
   std::unique_ptr<RecordsKeeper> recordsKeeper_;
   std::unique_ptr<LastGameKeeper> lastGameKeeper_;
+  std::unique_ptr<ReplayViewer> replay_;
+  render::View sessionView_;  // the view of the game in play, back when the replay is left
+  std::string replayStatus_;  // shown in the status bar
   // Last, so that its game goes first, while the renderer still holds the pictures of its chunks.
   GameSession session_;
 };

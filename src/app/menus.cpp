@@ -38,6 +38,14 @@ void buildThemeMenu(gui::Gui& gui, Menus& menus) {
   gui.groupMenuItems(items);
 }
 
+void buildReplayItems(gui::Gui& gui, Menus& menus) {
+  gui.createMenu("", 0, menus.commandsMenu);
+  for (const Item item : {Item{"Open repla&y...", TagOpenReplay}, Item{"E&xport replay...", TagExportReplay},
+                          Item{"Lea&ve replay", TagLeaveReplay}}) {
+    menus.items[item.tag] = gui.createMenu(item.text, item.tag, menus.commandsMenu);
+  }
+}
+
 }  // namespace
 
 Menus buildMenus(gui::Gui& gui, gui::GadgetId mainWindow) {
@@ -65,6 +73,7 @@ Menus buildMenus(gui::Gui& gui, gui::GadgetId mainWindow) {
                                  },
                                  menus);
   buildThemeMenu(gui, menus);
+  buildReplayItems(gui, menus);
   menus.gameMenu = buildMenu(gui, mainWindow, "&Game",
                              {
                                  {"&Infinite: Beginner", TagInfiniteBeginner},

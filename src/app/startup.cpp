@@ -74,6 +74,7 @@ void GameApp::startUp() {
   state_.eventHookEnabled = true;
   drawFrame();
   showContinueAvailable();
+  enableReplayItems();
   if (tilesMissing_) showGreyModeWarning();
   records_.load();
 }

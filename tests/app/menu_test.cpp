@@ -56,7 +56,8 @@ char mnemonic(const std::string& text) {
 // "&Classic: ..."); every item added beside them has a letter of its own.
 TEST_F(ShellTest, EveryAddedMenuItemHasALetterNoOtherItemOfItsMenuUses) {
   const int added[] = {app::TagContinue,   app::TagPause,      app::TagZoomIn,         app::TagZoomOut,
-                       app::TagActualSize, app::TagBestTimes,  app::TagClassicNoGuess, app::TagClassicCustom};
+                       app::TagActualSize, app::TagBestTimes,  app::TagClassicNoGuess, app::TagClassicCustom,
+                       app::TagOpenReplay, app::TagExportReplay, app::TagLeaveReplay};
   for (const int tag : added) {
     const fake::Gadget& item = fake.gadget(fake.menuItem(tag));
     const char letter = mnemonic(item.text);
@@ -79,8 +80,8 @@ TEST_F(ShellTest, TheMenuBarHasThreeMenusInOrderWithTheirSeparators) {
     separators.push_back(count);
   }
   EXPECT_EQ(titles, (std::vector<std::string>{"&Commands", "&Game", "&Classic"}));
-  // The last Commands separator sets the Theme submenu apart from the original items.
-  EXPECT_EQ(separators, (std::vector<std::size_t>{4, 1, 1}));
+  // The last Commands separators set the Theme submenu and the replay items apart from the original items.
+  EXPECT_EQ(separators, (std::vector<std::size_t>{5, 1, 1}));
 }
 
 class MenuTest : public ShellTest {

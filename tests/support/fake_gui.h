@@ -98,6 +98,10 @@ class FakeGui : public gui::Gui {
   void writeTextSetting(const std::string& key, const std::string& value) override { textSettings[key] = value; }
   bool desktopPaletteDark() const override { return desktopDark; }
   void useDarkPalette(bool dark) override { darkPalette = dark; }
+  // The player's answer is fileAnswer; each dialog is kept as it was asked.
+  std::string openFileName(const std::string& title, const std::vector<std::string>& filters) override;
+  std::string saveFileName(const std::string& title, const std::vector<std::string>& filters,
+                           const std::string& suggestedName) override;
 
   // Reading and acting, as a test would.
   const Gadget& gadget(gui::GadgetId id) const { return at(id); }
@@ -131,6 +135,13 @@ class FakeGui : public gui::Gui {
   std::map<std::string, std::string> textSettings;
   bool desktopDark = false;
   bool darkPalette = false;  // what the program asked for last
+  struct FileDialog {
+    std::string title;
+    std::vector<std::string> filters;
+    std::string suggestedName;  // save dialogs
+  };
+  std::vector<FileDialog> fileDialogs;
+  std::string fileAnswer;  // empty: the player cancels
 
  private:
   Gadget& at(gui::GadgetId id);

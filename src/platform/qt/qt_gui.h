@@ -87,6 +87,9 @@ class QtGui : public Gui {
   void writeTextSetting(const std::string& key, const std::string& value) override;
   bool desktopPaletteDark() const override;
   void useDarkPalette(bool dark) override;
+  std::string openFileName(const std::string& title, const std::vector<std::string>& filters) override;
+  std::string saveFileName(const std::string& title, const std::vector<std::string>& filters,
+                           const std::string& suggestedName) override;
 
   // The widget behind a gadget (a window's own widget for a window), or null
   // for menus, items and unknown ids.
