@@ -11,7 +11,13 @@ void GameApp::handleMenu(int tag) {
     case TagStartNewGame: startInfiniteGame(-1, -1); break;
     case TagContinue: continueLastGame(); break;
     case TagPause: setPaused(!paused_); break;
-    case TagRecentre: centreOnCurrentGame(); break;
+    // While a replay is watched, Space plays and pauses it.
+    case TagRecentre:
+      if (replay_)
+        replay_->togglePlaying(gui_.millisecs());
+      else
+        centreOnCurrentGame();
+      break;
     case TagZoomIn: changeZoom(zoom_ + 1); break;
     case TagZoomOut: changeZoom(zoom_ - 1); break;
     case TagActualSize: changeZoom(1); break;
@@ -33,6 +39,11 @@ void GameApp::handleMenu(int tag) {
     case TagClassicNoGuess: setNoGuessBoards(!session_.noGuessBoards()); break;
     case TagClassicCustom: customBoardDialog_->open(); break;
     case TagClassicRules: tell(helpTexts_.classicRulesText); break;
+    case TagOpenReplay: openReplay(); break;
+    case TagExportReplay:
+      if (replay_) exportReplay(replay_->replay().record());
+      break;
+    case TagLeaveReplay: leaveReplay(); break;
     default:
       if (const std::optional<render::ThemeId> theme = themeOfTag(tag)) changeTheme(*theme);
       break;
@@ -50,6 +61,7 @@ void GameApp::showContinueAvailable() { gui_.enableGadget(menus_.item(TagContinu
 
 // F3: the game left for the kept one is kept in its place.
 void GameApp::continueLastGame() {
+  leaveReplay();
   game::SavedGameLoad kept = lastGame_.takeOut(session_.services());
   if (kept.game) {
     session_.continueGame(std::move(kept.game));
@@ -63,6 +75,7 @@ void GameApp::centreOnCurrentGame() {
 }
 
 void GameApp::startGame(const game::BoardKind& kind) {
+  leaveReplay();
   session_.start(kind);
   centreOnCurrentGame();
 }
@@ -91,9 +104,6 @@ void GameApp::movePlayed(const game::minesweeperindex&, const game::Move& move, 
   game.noGuessNotFound = false;
   tell(noGuessNotFoundText);
 }
-
-// The game viewer takes the game from here.
-void GameApp::watchGame(const game::GameRecord&) { tell("Replays are not available yet."); }
 
 void GameApp::showGreyModeWarning() {
   options_.reducedColors = 1;

@@ -21,6 +21,7 @@
 #include "app/menus.h"
 #include "app/options_dialog.h"
 #include "app/please_wait.h"
+#include "app/replay_viewer.h"
 #include "app/player_records.h"
 #include "app/records_keeper.h"
 #include "app/screen_reader_feed.h"
@@ -28,6 +29,7 @@
 #include "app/statistics_window.h"
 #include "game/board/board_kind.h"
 #include "game/board/services.h"
+#include "game/kept/game_record.h"
 #include "options/options.h"
 #include "platform/gfx/graphics.h"
 #include "platform/gui/gui.h"
@@ -72,6 +74,18 @@ class GameApp : private GameListener {
   // Hint: marks a cell logic proves safe near the last move, or says why none is.
   void showHint();
   const std::optional<render::CellSpot>& hintCell() const { return hintCell_; }
+
+  // Watching a kept game in the main window, in place of the game in play,
+  // whose clock stands meanwhile; a record that cannot be played is refused
+  // with a message. Nothing of the session changes.
+  void watch(const game::GameRecord& record);
+  void leaveReplay();
+  const ReplayViewer* replayViewer() const { return replay_.get(); }
+  // Asks where, then writes the game as RMV when RMV can hold it, else in
+  // the program's own replay format.
+  void exportReplay(const game::GameRecord& record);
+  // Asks for a replay file and watches it.
+  void openReplay();
 
   game::minesweeperindex& currentGame() { return session_.game(); }
   const GameSession& session() const { return session_; }
@@ -126,8 +140,6 @@ class GameApp : private GameListener {
   void handleWindowClose(gui::GadgetId source);
   // The windows over the game, which every gadget action and window close is offered to.
   std::array<Dialog*, 4> dialogs();
-  // A kept game chosen in the Statistics window.
-  void watchGame(const game::GameRecord& game);
   void centreOnCurrentGame();
   void setPaused(bool on);
   // The game's clock stands while a window that keeps the player from the board is open.
@@ -136,6 +148,11 @@ class GameApp : private GameListener {
   void tell(const std::string& text);
   void markHint(render::CellSpot cell, const CellArea& view, int width, int height);
   void clearHint();
+  // A key of the replay controls while watching; true when it was one.
+  bool replayKey(const gui::Event& event);
+  void showReplayState();
+  void drawReplayFrame();
+  void enableReplayItems();
 
   gui::Gui& gui_;
   GameClock gameClock_{[this] { return gui_.millisecs(); }};
@@ -173,6 +190,9 @@ class GameApp : private GameListener {
   // What screen readers read of the board; it reads the session, which it must not outlive.
   BoardReading boardReading_{session_, view_, options_, canvasWidth, canvasHeight};
   std::unique_ptr<ScreenReaderFeed> screenReaderFeed_;
+  std::unique_ptr<ReplayViewer> replay_;
+  render::View sessionView_;  // the view of the game in play, back when the replay is left
+  std::string replayStatus_;  // shown in the status bar
   // Last, so that its game goes first, while the renderer still holds the pictures of its chunks.
   GameSession session_;
 };

@@ -13,7 +13,7 @@ namespace app {
 class GameClock {
  public:
   // Why the clock stands; each reason is held and released on its own.
-  enum Hold : unsigned { Paused = 1, WindowOpen = 2, MessageShown = 4 };
+  enum Hold : unsigned { Paused = 1, WindowOpen = 2, MessageShown = 4, Watching = 8 };
 
   explicit GameClock(std::function<uint32_t()> wallClock) : wall_(std::move(wallClock)) {}
 

@@ -7,11 +7,14 @@ namespace {
 
 // The frame the canvas's graphics were first laid out for; a paint widens the viewport to it.
 constexpr int paintWidth = 500, paintHeight = 375;
+constexpr int replayFramePeriod = 16;
 
 }  // namespace
 
 void GameApp::drawFrame() {
-  if (paused_)
+  if (replay_)
+    drawReplayFrame();
+  else if (paused_)
     renderer_.drawPausedFrame(session_.game(), options_);
   else
     renderer_.drawFrame(session_.game(), view_, input_.pointer, options_, &progress_);
@@ -37,6 +40,10 @@ void GameApp::actOnGame(gui::GadgetId focus) {
   if (!gameClock_.held()) {
     const PassMoves moves = mouseMoves(input_, view_, session_.game().timePlayed());
     session_.playPass(moves.span(), options_.noQuestionMarks == 0);
+  }
+  if (replay_) {
+    replay_->advance(gui_.millisecs());
+    showReplayState();
   }
   // Unsigned difference: the 32-bit clock may wrap.
   const uint32_t now = gui_.millisecs();
@@ -112,6 +119,8 @@ int GameApp::idleWait(bool tookEvent) const {
   if (pointer.leftDown || pointer.rightDown || pointer.middleDown) return 0;
   if (scrollKeyHeld(input_, options_)) return 0;
   if (gui_.gadgetVisible(pleaseWait_->window())) return 0;
+  // A replay playing moves its pointer and its timer: about sixty frames a second.
+  if (replay_) return replay_->playing() ? replayFramePeriod : -1;
   // A timer that stands changes nothing until an event sets it going again.
   const int still = renderer_.lastFrameStillFor(session_.game(), options_);
   return still > 0 && gameClock_.held() ? -1 : still;
@@ -140,7 +149,9 @@ void GameApp::handleEvent(const gui::Event& event) {
     case gui::WindowClose: handleWindowClose(event.source); break;
     // A key released while another application has the focus never arrives.
     case gui::AppSuspend: clearKeyStates(input_); break;
-    default: recordEvent(input_, event); break;
+    default:
+      if (!replayKey(event)) recordEvent(input_, event);
+      break;
   }
 }
 

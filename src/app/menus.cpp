@@ -49,6 +49,9 @@ void buildAddedCommands(gui::Gui& gui, Menus& menus) {
                {"", 0},
                {"&Hint", TagHint, 'H'},
                {"Statistics...", TagStatistics, gui::KeyF5},
+               {"Open repla&y...", TagOpenReplay},
+               {"E&xport replay...", TagExportReplay},
+               {"Lea&ve replay", TagLeaveReplay},
                {"", 0},
            },
            menus);

@@ -34,6 +34,9 @@ enum MenuTag : int {
   TagClassicCustom = 204,
   TagClassicNoGuess = 205,
   TagClassicRules = 211,
+  TagOpenReplay = 70,
+  TagExportReplay = 71,
+  TagLeaveReplay = 72,
 };
 
 struct Menus {

@@ -40,7 +40,7 @@ void GameApp::createDialogs() {
       gui_, mainWindow_, [this](int32_t width, int32_t height, int32_t mines) { startClassicGame(width, height, mines, 0); });
   bestTimesWindow_ = std::make_unique<BestTimesWindow>(gui_, mainWindow_, records_.records());
   statisticsWindow_ = std::make_unique<StatisticsWindow>(
-      gui_, mainWindow_, [this](const game::GameRecord& game) { watchGame(game); });
+      gui_, mainWindow_, [this](const game::GameRecord& game) { watch(game); });
 }
 
 // Best times, the last-game file and the shell's own notices hear the game's life.
@@ -82,6 +82,7 @@ void GameApp::startUp() {
   state_.eventHookEnabled = true;
   drawFrame();
   showContinueAvailable();
+  enableReplayItems();
   if (tilesMissing_) showGreyModeWarning();
   records_.load();
 }

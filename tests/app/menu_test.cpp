@@ -56,7 +56,8 @@ char mnemonic(const std::string& text) {
 // "&Classic: ..."); every item added beside them has a letter of its own.
 TEST_F(ShellTest, EveryAddedMenuItemHasALetterNoOtherItemOfItsMenuUses) {
   const int added[] = {app::TagContinue,   app::TagPause,      app::TagZoomIn,         app::TagZoomOut,
-                       app::TagActualSize, app::TagBestTimes,  app::TagClassicNoGuess, app::TagClassicCustom};
+                       app::TagActualSize, app::TagBestTimes,  app::TagClassicNoGuess, app::TagClassicCustom,
+                       app::TagOpenReplay, app::TagExportReplay, app::TagLeaveReplay};
   for (const int tag : added) {
     const fake::Gadget& item = fake.gadget(fake.menuItem(tag));
     const char letter = mnemonic(item.text);

@@ -2,9 +2,11 @@
 // out by hand, and opened from the game's own menu.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <ctime>
 #include <fstream>
+#include <iterator>
 #include <optional>
 #include <string>
 #include <vector>
@@ -270,11 +272,13 @@ TEST_F(StatisticsWindowTest, AFileOfSomethingElseIsToldAndTheWindowOpensEmpty) {
 
 class StatisticsMenuTest : public ShellTest {};
 
-TEST_F(StatisticsMenuTest, F5OpensTheWindowAfterTheDesignedItemsAndWatchingSaysItIsNotHereYet) {
+TEST_F(StatisticsMenuTest, F5OpensTheWindowAfterTheDesignedItemsAndAGameIsWatchedFromIt) {
   const fake::Gadget& item = fake.gadget(fake.menuItem(app::TagStatistics));
   EXPECT_EQ(item.text, "Statistics...");
   EXPECT_EQ(item.hotKey, gui::KeyF5);
-  EXPECT_EQ(fake.children(app->menus().commandsMenu).back(), fake.menuItem(app::TagStatistics));
+  const std::vector<gui::GadgetId> commands = fake.children(app->menus().commandsMenu);
+  EXPECT_EQ(*std::next(std::find(commands.begin(), commands.end(), fake.menuItem(app::TagHint))),
+            fake.menuItem(app::TagStatistics));
 
   app::GameHistory(fake).append(cornerWon(firstStart, 2000));
   fake.chooseMenu(app::TagStatistics);
@@ -285,7 +289,8 @@ TEST_F(StatisticsMenuTest, F5OpensTheWindowAfterTheDesignedItemsAndWatchingSaysI
   fake.activateListRow(window.historyList(), 0);
   passes(2);
   EXPECT_FALSE(fake.gadgetVisible(window.window()));
-  EXPECT_EQ(fake.notices, std::vector<std::string>{"Replays are not available yet."});
+  ASSERT_NE(app->replayViewer(), nullptr);
+  EXPECT_TRUE(fake.notices.empty());
 }
 
 }  // namespace

@@ -43,6 +43,17 @@ void FakeGui::notify(const std::string& text) {
   if (duringNotice) duringNotice();
 }
 
+std::string FakeGui::openFileName(const std::string& title, const std::vector<std::string>& filters) {
+  fileDialogs.push_back({title, filters, {}});
+  return fileAnswer;
+}
+
+std::string FakeGui::saveFileName(const std::string& title, const std::vector<std::string>& filters,
+                                  const std::string& suggestedName) {
+  fileDialogs.push_back({title, filters, suggestedName});
+  return fileAnswer;
+}
+
 gui::GadgetId FakeGui::createCanvas(gui::GadgetId window, int x, int y, int w, int h) {
   return add(Gadget{.kind = GadgetKind::Canvas, .x = x, .y = y, .w = w, .h = h, .parent = window});
 }

@@ -104,6 +104,10 @@ class FakeGui : public gui::Gui {
   void setBoardReader(gui::GadgetId canvas, const gui::BoardReader* reader) override;
   void boardChanged(gui::GadgetId canvas) override;
   void setBoardFocus(gui::GadgetId canvas, int row, int column) override;
+  // The player's answer is fileAnswer; each dialog is kept as it was asked.
+  std::string openFileName(const std::string& title, const std::vector<std::string>& filters) override;
+  std::string saveFileName(const std::string& title, const std::vector<std::string>& filters,
+                           const std::string& suggestedName) override;
 
   // Reading and acting, as a test would.
   const Gadget& gadget(gui::GadgetId id) const { return at(id); }
@@ -148,6 +152,13 @@ class FakeGui : public gui::Gui {
     friend bool operator==(const CellPlace&, const CellPlace&) = default;
   };
   std::vector<CellPlace> boardFocus;  // every cell focused, in order
+  struct FileDialog {
+    std::string title;
+    std::vector<std::string> filters;
+    std::string suggestedName;  // save dialogs
+  };
+  std::vector<FileDialog> fileDialogs;
+  std::string fileAnswer;  // empty: the player cancels
 
  private:
   Gadget& at(gui::GadgetId id);

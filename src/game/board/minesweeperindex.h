@@ -59,6 +59,9 @@ struct minesweeperindex {
   void placeminesclassic(int32_t gx, int32_t gy);
   void checkwin();
   void registerchunk(minesweeper* chunk);  // takes ownership; links it with its neighbours
+  // A new chunk of an infinite board at chunk index (px, py), its mines drawn
+  // now at the density of its place, as a flood reaching it would make it.
+  minesweeper* makechunk(int32_t px, int32_t py);
   minesweeper* getgrid(int32_t x, int32_t y) const;
   cell* getcell(minesweeper* chunk, int32_t x, int32_t y);
   // all = 1 marks every chunk stale; the renderer redraws stale pictures as it draws them.

@@ -114,6 +114,7 @@ class Gui {
   virtual void groupMenuItems(const std::vector<GadgetId>& items) = 0;
 
   virtual void setTooltip(GadgetId gadget, const std::string& text) = 0;
+  // A window made without a status bar shows one while the text is not empty.
   virtual void setStatusText(GadgetId window, const std::string& text) = 0;
   virtual std::string statusText(GadgetId window) const = 0;
   virtual void setButtonState(GadgetId button, int state) = 0;
@@ -165,6 +166,12 @@ class Gui {
   virtual void boardChanged(GadgetId canvas) = 0;
   // The cell a screen reader follows, in the board's plane (row, column).
   virtual void setBoardFocus(GadgetId canvas, int row, int column) = 0;
+
+  // The desktop's file dialogs, modal. A filter is written as the toolkit
+  // shows it: "RMV replays (*.rmv)". The path chosen; empty when cancelled.
+  virtual std::string openFileName(const std::string& title, const std::vector<std::string>& filters) = 0;
+  virtual std::string saveFileName(const std::string& title, const std::vector<std::string>& filters,
+                                   const std::string& suggestedName) = 0;
 };
 
 inline constexpr const char* applicationTitle = "Minesweeper Orlendis Demo";

@@ -7,6 +7,7 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QDeadlineTimer>
+#include <QFileDialog>
 #include <QFont>
 #include <QHeaderView>
 #include <QLabel>
@@ -546,14 +547,19 @@ void QtGui::setTooltip(GadgetId gadget, const std::string& text) {
 }
 
 void QtGui::setStatusText(GadgetId windowId, const std::string& text) {
-  if (WindowWidget* owner = window(windowId); owner && owner->statusLabel()) {
+  WindowWidget* owner = window(windowId);
+  if (!owner) return;
+  if (owner->statusLabel())
     owner->statusLabel()->setText(toQString(text));
-  }
+  else
+    owner->showPassingStatus(toQString(text));
 }
 
 std::string QtGui::statusText(GadgetId windowId) const {
   WindowWidget* owner = window(windowId);
-  return owner && owner->statusLabel() ? owner->statusLabel()->text().toStdString() : std::string();
+  if (!owner) return {};
+  if (owner->statusLabel()) return owner->statusLabel()->text().toStdString();
+  return owner->passingStatus().toStdString();
 }
 
 void QtGui::setButtonState(GadgetId buttonId, int state) {
@@ -878,6 +884,28 @@ void QtGui::boardChanged(GadgetId canvasId) {
 
 void QtGui::setBoardFocus(GadgetId canvasId, int row, int column) {
   if (CanvasWidget* shown = canvas(canvasId)) shown->setBoardFocus(row, column);
+}
+
+namespace {
+
+QString filterList(const std::vector<std::string>& filters) {
+  QStringList list;
+  for (const std::string& filter : filters) list.append(toQString(filter));
+  return list.join(QStringLiteral(";;"));
+}
+
+}  // namespace
+
+std::string QtGui::openFileName(const std::string& title, const std::vector<std::string>& filters) {
+  QWidget* owner = ownedWindows_.empty() ? nullptr : ownedWindows_.front().data();
+  return QFileDialog::getOpenFileName(owner, toQString(title), QString(), filterList(filters)).toStdString();
+}
+
+std::string QtGui::saveFileName(const std::string& title, const std::vector<std::string>& filters,
+                                const std::string& suggestedName) {
+  QWidget* owner = ownedWindows_.empty() ? nullptr : ownedWindows_.front().data();
+  return QFileDialog::getSaveFileName(owner, toQString(title), toQString(suggestedName), filterList(filters))
+      .toStdString();
 }
 
 }  // namespace gui

@@ -91,6 +91,9 @@ class QtGui : public Gui {
   void setBoardReader(GadgetId canvas, const BoardReader* reader) override;
   void boardChanged(GadgetId canvas) override;
   void setBoardFocus(GadgetId canvas, int row, int column) override;
+  std::string openFileName(const std::string& title, const std::vector<std::string>& filters) override;
+  std::string saveFileName(const std::string& title, const std::vector<std::string>& filters,
+                           const std::string& suggestedName) override;
 
   // The widget behind a gadget (a window's own widget for a window), or null
   // for menus, items and unknown ids.

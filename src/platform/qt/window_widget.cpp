@@ -59,6 +59,19 @@ WindowWidget::WindowWidget(QWidget* parent, int flags, std::function<void()> onC
   }
 }
 
+void WindowWidget::showPassingStatus(const QString& text) {
+  if (!passingBar_) {
+    if (text.isEmpty()) return;
+    passingBar_ = new QStatusBar(this);
+    passingBar_->setSizeGripEnabled(false);
+    layout_->addWidget(passingBar_);
+  }
+  passingBar_->showMessage(text);
+  passingBar_->setVisible(!text.isEmpty());
+}
+
+QString WindowWidget::passingStatus() const { return passingBar_ ? passingBar_->currentMessage() : QString(); }
+
 QButtonGroup* WindowWidget::radioGroup() {
   if (!radios_) {
     radios_ = new QButtonGroup(this);

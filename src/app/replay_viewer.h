@@ -1,0 +1,54 @@
+#pragma once
+// Watching a kept game: its own board and clock, played at a chosen speed,
+// paused, stepped a move at a time or sent to its start or end. Nothing of
+// it reaches the session: the game in play, its records and the last game
+// stay as they were.
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+#include "game/board/services.h"
+#include "game/kept/game_record.h"
+#include "game/kept/game_replay.h"
+
+namespace app {
+
+class ReplayViewer {
+ public:
+  // From 0.25x to 8x, doubling.
+  static constexpr double speeds[] = {0.25, 0.5, 1, 2, 4, 8};
+  static constexpr size_t normalSpeed = 2;
+
+  // The record must be sound (game::replayFault empty). It starts playing.
+  ReplayViewer(game::GameRecord record, game::Progress* progress, uint32_t wallNow);
+
+  const game::GameReplay& replay() const { return replay_; }
+  game::GameReplay& replay() { return replay_; }
+  bool playing() const { return playing_; }
+  double speed() const { return speeds[speed_]; }
+
+  // Moves on by the wall time passed since the last call, at the speed, and
+  // stops at the end.
+  void advance(uint32_t wallNow);
+  // Playing again at the end starts from the beginning.
+  void togglePlaying(uint32_t wallNow);
+  // A move forward or back, paused there.
+  void step();
+  void stepBack();
+  void toStart();
+  void toEnd();
+  void faster();
+  void slower();
+
+  // "Replay 2x playing - move 12 of 48 - 7.3 s of 21.0 s - ..."
+  std::string statusText() const;
+
+ private:
+  game::GameReplay replay_;
+  bool playing_ = true;
+  size_t speed_ = normalSpeed;
+  uint32_t lastWall_;
+  double position_ = 0;  // replay ms, with the fraction a slow speed leaves
+};
+
+}  // namespace app
