@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "app/theme_choice.h"
@@ -71,10 +72,12 @@ TEST_F(ThemeStartTest, AFirstStartOnADarkDesktopIsDark) {
 TEST_F(ShellTest, TheThemeSubmenuFollowsTheDesignedCommandsWithOneRadioItemPerTheme) {
   const gui::GadgetId commands = app->menus().commandsMenu;
   const std::vector<gui::GadgetId> items = fake.children(commands);
-  ASSERT_GE(items.size(), 2u);
-  EXPECT_EQ(items.back(), app->menus().themeMenu);
-  EXPECT_EQ(fake.gadget(items.back()).text, "&Theme");
-  EXPECT_TRUE(fake.gadget(items[items.size() - 2]).text.empty()) << "a separator before it";
+  // Added commands may follow it.
+  const auto theme = std::find(items.begin(), items.end(), app->menus().themeMenu);
+  ASSERT_TRUE(theme != items.end() && theme != items.begin());
+  EXPECT_EQ(fake.gadget(*theme).text, "&Theme");
+  EXPECT_TRUE(fake.gadget(*(theme - 1)).text.empty()) << "a separator before it";
+  EXPECT_EQ(fake.gadget(*(theme - 2)).tag, app::TagExit) << "after the designed commands";
   std::vector<std::string> texts;
   for (gui::GadgetId item : fake.children(app->menus().themeMenu)) {
     texts.push_back(fake.gadget(item).text);
