@@ -30,6 +30,7 @@ gui::GadgetId buildMenu(gui::Gui& gui, gui::GadgetId mainWindow, const char* tit
 }
 
 void buildThemeMenu(gui::Gui& gui, Menus& menus) {
+  gui.createMenu("", 0, menus.commandsMenu);
   menus.themeMenu = gui.createSubmenu("&Theme", menus.commandsMenu);
   std::vector<gui::GadgetId> items;
   for (render::ThemeId id : render::allThemes) {
@@ -40,10 +41,11 @@ void buildThemeMenu(gui::Gui& gui, Menus& menus) {
   gui.groupMenuItems(items);
 }
 
-// After the original items, set apart from them and from the Theme submenu
-// that ends the menu. Statistics has no letter: every one of its letters is
-// taken in this menu.
+// After the original items: the Theme submenu, then the other added
+// commands. Statistics has no letter: every one of its letters is taken in
+// this menu.
 void buildAddedCommands(gui::Gui& gui, Menus& menus) {
+  buildThemeMenu(gui, menus);
   addItems(gui, menus.commandsMenu,
            {
                {"", 0},
@@ -52,10 +54,8 @@ void buildAddedCommands(gui::Gui& gui, Menus& menus) {
                {"Open repla&y...", TagOpenReplay},
                {"E&xport replay...", TagExportReplay},
                {"Lea&ve replay", TagLeaveReplay},
-               {"", 0},
            },
            menus);
-  buildThemeMenu(gui, menus);
 }
 
 }  // namespace

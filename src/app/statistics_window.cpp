@@ -8,15 +8,15 @@ namespace app {
 
 StatisticsWindow::StatisticsWindow(gui::Gui& gui, gui::GadgetId parent, Watch watch)
     : gui_(gui), history_(gui), onWatch_(std::move(watch)) {
-  window_ = gui_.createWindow("Statistics", 40, 40, 720, 470, parent,
+  window_ = gui_.createWindow("Statistics", 40, 40, 820, 470, parent,
                               gui::TitleBar | gui::Hidden | gui::Centered | gui::Modal);
   gui_.createLabel("Boards", 8, 6, 300, 18, window_);
-  kindList_ = gui_.createList(window_, 8, 26, 704, 140, kindColumns);
+  kindList_ = gui_.createList(window_, 8, 26, 804, 140, kindColumns);
   gui_.createLabel("Games, newest first (click a column title to sort, double-click a game to watch it)", 8, 174,
-                   704, 18, window_);
-  historyList_ = gui_.createList(window_, 8, 194, 704, 236, historyColumns);
+                   804, 18, window_);
+  historyList_ = gui_.createList(window_, 8, 194, 804, 236, historyColumns);
   watch_ = gui_.createButton("Watch", 8, 438, 90, 24, window_, gui::ButtonKind::Push);
-  close_ = gui_.createButton("Close", 622, 438, 90, 24, window_, gui::ButtonKind::Ok);
+  close_ = gui_.createButton("Close", 722, 438, 90, 24, window_, gui::ButtonKind::Ok);
 }
 
 void StatisticsWindow::open() {

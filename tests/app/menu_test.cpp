@@ -80,8 +80,8 @@ TEST_F(ShellTest, TheMenuBarHasThreeMenusInOrderWithTheirSeparators) {
     separators.push_back(count);
   }
   EXPECT_EQ(titles, (std::vector<std::string>{"&Commands", "&Game", "&Classic"}));
-  // Two more Commands separators set the added items apart from the original
-  // ones, and the Theme submenu from both.
+  // Two more Commands separators set the Theme submenu apart from the
+  // original items, and the other added items from both.
   EXPECT_EQ(separators, (std::vector<std::size_t>{5, 1, 1}));
 }
 

@@ -72,12 +72,12 @@ TEST_F(ThemeStartTest, AFirstStartOnADarkDesktopIsDark) {
 TEST_F(ShellTest, TheThemeSubmenuFollowsTheDesignedCommandsWithOneRadioItemPerTheme) {
   const gui::GadgetId commands = app->menus().commandsMenu;
   const std::vector<gui::GadgetId> items = fake.children(commands);
+  // Added commands may follow it.
   const auto theme = std::find(items.begin(), items.end(), app->menus().themeMenu);
-  ASSERT_NE(theme, items.end());
-  ASSERT_GE(theme - items.begin(), 2);
+  ASSERT_TRUE(theme != items.end() && theme != items.begin());
   EXPECT_EQ(fake.gadget(*theme).text, "&Theme");
-  EXPECT_TRUE(fake.gadget(theme[-1]).text.empty()) << "a separator before it";
-  EXPECT_EQ(fake.gadget(theme[-2]).tag, app::TagExit) << "right after the designed commands";
+  EXPECT_TRUE(fake.gadget(*(theme - 1)).text.empty()) << "a separator before it";
+  EXPECT_EQ(fake.gadget(*(theme - 2)).tag, app::TagExit) << "after the designed commands";
   std::vector<std::string> texts;
   for (gui::GadgetId item : fake.children(app->menus().themeMenu)) {
     texts.push_back(fake.gadget(item).text);

@@ -58,7 +58,7 @@ ClassicFigures classicFigures(const GameRecord& game) {
   figures.throughput = ratio(solved, figures.effectiveClicks());
   if (figures.threeBVPerSecond) figures.rqp = ratio(seconds, *figures.threeBVPerSecond);
   figures.estimatedSeconds = ratio(seconds * figures.threeBV, solved);
-  const auto k = stnbConstant(game.layout.shape, game.layout.mineCount());
+  const auto k = stnbConstant(game.layout.shape, board.mines());
   if (k && seconds > 0 && figures.threeBV > 0) {
     figures.stnb = *k * solved / std::pow(seconds, 1.7) * std::sqrt(solved / figures.threeBV);
   }

@@ -31,27 +31,35 @@ bool PlainBoard::play(const Move& move) {
   return false;
 }
 
-// Opens the cell and, from a zero, the flood around it.
+// Opens the cell and, from a zero, the flood around it. The arrays and the
+// count are held in locals: to the compiler each byte written could be any of
+// them, which it would otherwise read again after every write.
 bool PlainBoard::reveal(int32_t cell) {
   if (!revealable(cell)) return false;
+  uint8_t* open = open_.data();
+  const uint8_t* marks = mark_.data();
+  const uint8_t* mines = layout_.mines.data();
+  const uint8_t* clues = facts_.clues.data();
+  int32_t safeLeft = safeLeft_;
   pending_.assign(1, cell);
-  open_[at(cell)] = 1;
+  open[at(cell)] = 1;
   while (!pending_.empty()) {
     const int32_t next = pending_.back();
     pending_.pop_back();
     changed_.push_back(next);
-    if (layout_.mines[at(next)] != 0) {
+    if (mines[at(next)] != 0) {
       lost_ = true;
       continue;
     }
-    --safeLeft_;
-    if (facts_.clues[at(next)] != 0) continue;
+    --safeLeft;
+    if (clues[at(next)] != 0) continue;
     for (const int32_t n : neighbours_.of(next)) {
-      if (!revealable(n)) continue;
-      open_[at(n)] = 1;
+      if ((open[at(n)] | marks[at(n)]) != 0) continue;  // open, flagged or question-marked
+      open[at(n)] = 1;
       pending_.push_back(n);
     }
   }
+  safeLeft_ = safeLeft;
   return true;
 }
 

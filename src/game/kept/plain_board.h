@@ -28,6 +28,7 @@ class PlainBoard {
 
   bool over() const { return lost_ || safeLeft_ == 0; }
   bool won() const { return !lost_ && safeLeft_ == 0; }
+  int32_t mines() const { return mines_; }
   // One entry per cell, 1 for an open one.
   std::span<const uint8_t> opened() const { return open_; }
   // The cells the last move opened or marked, in the order it did so.
@@ -42,7 +43,7 @@ class PlainBoard {
   bool reveal(int32_t cell);
   bool mark(int32_t cell);
   bool chord(int32_t cell);
-  bool revealable(int32_t cell) const { return open_[at(cell)] == 0 && mark_[at(cell)] == None; }
+  bool revealable(int32_t cell) const { return (open_[at(cell)] | mark_[at(cell)]) == 0; }  // None is 0
   static size_t at(int32_t cell) { return static_cast<size_t>(cell); }
 
   const MineField& layout_;

@@ -236,7 +236,14 @@ void QtGui::centreOverParent(WindowWidget& shown) const {
   shown.layout()->activate();
   const QSize outer = shown.size().grownBy(knownFrame());
   const QRect over = centringArea(static_cast<WindowWidget*>(shown.parentWidget()));
-  shown.move(over.x() + (over.width() - outer.width()) / 2, over.y() + (over.height() - outer.height()) / 2);
+  int x = over.x() + (over.width() - outer.width()) / 2, y = over.y() + (over.height() - outer.height()) / 2;
+  // A window wider than the game would reach past the screen's edge beside a small one.
+  if (const QScreen* screen = shown.parentWidget() ? shown.parentWidget()->screen() : shown.screen()) {
+    const QRect room = screen->availableGeometry();
+    x = std::max(room.left(), std::min(x, room.right() + 1 - outer.width()));
+    y = std::max(room.top(), std::min(y, room.bottom() + 1 - outer.height()));
+  }
+  shown.move(x, y);
 }
 
 GadgetId QtGui::createCanvas(GadgetId windowId, int x, int y, int w, int h) {
