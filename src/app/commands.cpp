@@ -31,6 +31,11 @@ void GameApp::handleMenu(int tag) {
     case TagClassicNoGuess: setNoGuessBoards(!session_.noGuessBoards()); break;
     case TagClassicCustom: customBoardDialog_->open(); break;
     case TagClassicRules: tell(helpTexts_.classicRulesText); break;
+    case TagRankedBeginner: startGame(game::rankedBeginnerBoard.kind()); break;
+    case TagRankedIntermediate: startGame(game::rankedIntermediateBoard.kind()); break;
+    case TagRankedExpert: startGame(game::rankedExpertBoard.kind()); break;
+    case TagShowFigures: figuresLine_->setShowFigures(!figuresLine_->showFigures()); break;
+    case TagLiveFigures: figuresLine_->setShowLive(!figuresLine_->showLive()); break;
     default:
       if (const std::optional<render::ThemeId> theme = themeOfTag(tag)) changeTheme(*theme);
       break;

@@ -10,9 +10,12 @@
 
 #include "app/best_times_window.h"
 #include "app/custom_board_dialog.h"
+#include "app/figures_line.h"
 #include "app/game_clock.h"
+#include "app/game_history.h"
 #include "app/game_session.h"
 #include "app/help_texts.h"
+#include "app/history_keeper.h"
 #include "app/input.h"
 #include "app/last_game.h"
 #include "app/last_game_keeper.h"
@@ -69,6 +72,8 @@ class GameApp : private GameListener {
   CustomBoardDialog& customBoardDialog() { return *customBoardDialog_; }
   BestTimesWindow& bestTimesWindow() { return *bestTimesWindow_; }
   const PlayerRecords& records() const { return records_; }
+  GameHistory& history() { return history_; }
+  const FiguresLine& figuresLine() const { return *figuresLine_; }
   const Menus& menus() const { return menus_; }
   const PleaseWaitWindow& pleaseWaitWindow() const { return *pleaseWait_; }
   settings::Options& options() { return options_; }
@@ -107,6 +112,7 @@ class GameApp : private GameListener {
   void changeTheme(render::ThemeId id);
   void actOnGame(gui::GadgetId focus);
   void handleEvent(const gui::Event& event);
+  void keepPointer(const gui::Event& event);
   void handleMenu(int tag);
   void handleWindowClose(gui::GadgetId source);
   // The windows over the game, which every gadget action and window close is offered to.
@@ -148,6 +154,9 @@ class GameApp : private GameListener {
   std::optional<uint32_t> fixedSeed_;  // a debugging aid; normally the clock seeds each game
   std::unique_ptr<RecordsKeeper> recordsKeeper_;
   std::unique_ptr<LastGameKeeper> lastGameKeeper_;
+  GameHistory history_;
+  std::unique_ptr<HistoryKeeper> historyKeeper_;
+  std::unique_ptr<FiguresLine> figuresLine_;
   // Last, so that its game goes first, while the renderer still holds the pictures of its chunks.
   GameSession session_;
 };

@@ -85,6 +85,19 @@ void clearOnePassFlags(InputState& input) {
   input.middleReleased = 0;
 }
 
+std::optional<game::PointerEvent> pointerEventOf(const gui::Event& event) {
+  using game::PointerEvent;
+  const bool down = event.id == gui::MouseDown;
+  if (event.id == gui::MouseMove) return PointerEvent::Move;
+  if (!down && event.id != gui::MouseUp) return std::nullopt;
+  switch (event.data) {
+    case gui::ButtonLeft: return down ? PointerEvent::LeftDown : PointerEvent::LeftUp;
+    case gui::ButtonRight: return down ? PointerEvent::RightDown : PointerEvent::RightUp;
+    case gui::ButtonMiddle: return down ? PointerEvent::MiddleDown : PointerEvent::MiddleUp;
+    default: return std::nullopt;
+  }
+}
+
 BoardPoint boardPointUnderMouse(const InputState& input, const render::View& view) {
   return {truncateToInt32(input.pointer.mouseX + view.scrollX), truncateToInt32(input.pointer.mouseY + view.scrollY)};
 }

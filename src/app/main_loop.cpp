@@ -38,6 +38,7 @@ void GameApp::actOnGame(gui::GadgetId focus) {
     const PassMoves moves = mouseMoves(input_, view_, session_.game().timePlayed());
     session_.playPass(moves.span(), options_.noQuestionMarks == 0);
   }
+  figuresLine_->tick(session_.game());
   // Unsigned difference: the 32-bit clock may wrap.
   const uint32_t now = gui_.millisecs();
   scrollView(view_, input_, options_, static_cast<double>(now - state_.lastScrollTime));
@@ -136,8 +137,19 @@ void GameApp::handleEvent(const gui::Event& event) {
     case gui::WindowClose: handleWindowClose(event.source); break;
     // A key released while another application has the focus never arrives.
     case gui::AppSuspend: clearKeyStates(input_); break;
-    default: recordEvent(input_, event); break;
+    default:
+      recordEvent(input_, event);
+      keepPointer(event);
+      break;
   }
+}
+
+// Only events reach here, so a still mouse costs the history nothing.
+void GameApp::keepPointer(const gui::Event& event) {
+  const std::optional<game::PointerEvent> what = pointerEventOf(event);
+  if (!what) return;
+  const BoardPoint at = boardPointUnderMouse(input_, view_);
+  historyKeeper_->pointer(at.x, at.y, *what, session_.game().timePlayed());
 }
 
 void GameApp::handleWindowClose(gui::GadgetId source) {

@@ -36,6 +36,11 @@ TEST_F(ShellTest, TheMenusHoldEveryItemWithItsTagAndHotKeys) {
       {app::TagClassicNoGuess, "&No-guess boards", 0, 0},
       {app::TagClassicCustom, "C&ustom...", 0, 0},
       {app::TagClassicRules, "&Game mode rules", 0, 0},
+      {app::TagRankedBeginner, "&Beginner 8 x 8 / 10", 0, 0},
+      {app::TagRankedIntermediate, "&Intermediate 16 x 16 / 40", 0, 0},
+      {app::TagRankedExpert, "&Expert 30 x 16 / 99", 0, 0},
+      {app::TagShowFigures, "Show game &figures", 0, 0},
+      {app::TagLiveFigures, "Show li&ve figures", 0, 0},
   };
   for (const MenuItemCase& item : items) {
     const gui::GadgetId id = fake.menuItem(item.tag);
@@ -56,7 +61,9 @@ char mnemonic(const std::string& text) {
 // "&Classic: ..."); every item added beside them has a letter of its own.
 TEST_F(ShellTest, EveryAddedMenuItemHasALetterNoOtherItemOfItsMenuUses) {
   const int added[] = {app::TagContinue,   app::TagPause,      app::TagZoomIn,         app::TagZoomOut,
-                       app::TagActualSize, app::TagBestTimes,  app::TagClassicNoGuess, app::TagClassicCustom};
+                       app::TagActualSize, app::TagBestTimes,  app::TagClassicNoGuess, app::TagClassicCustom,
+                       app::TagRankedBeginner, app::TagRankedIntermediate, app::TagRankedExpert,
+                       app::TagShowFigures, app::TagLiveFigures};
   for (const int tag : added) {
     const fake::Gadget& item = fake.gadget(fake.menuItem(tag));
     const char letter = mnemonic(item.text);
@@ -79,8 +86,8 @@ TEST_F(ShellTest, TheMenuBarHasThreeMenusInOrderWithTheirSeparators) {
     separators.push_back(count);
   }
   EXPECT_EQ(titles, (std::vector<std::string>{"&Commands", "&Game", "&Classic"}));
-  // The last Commands separator sets the Theme submenu apart from the original items.
-  EXPECT_EQ(separators, (std::vector<std::size_t>{4, 1, 1}));
+  // The last separators of Commands and Classic set the added submenus apart from the original items.
+  EXPECT_EQ(separators, (std::vector<std::size_t>{4, 1, 2}));
 }
 
 class MenuTest : public ShellTest {

@@ -1,6 +1,5 @@
 #include "game/board/minesweeper.h"
 
-#include "game/board/board_kind.h"
 #include "game/board/minesweeperindex.h"
 
 namespace game {
@@ -59,13 +58,7 @@ void minesweeper::placeneighbour(int32_t dx, int32_t dy, minesweeper* chunk) { g
 
 minesweeper* minesweeper::selectneighbour(int32_t dx, int32_t dy) const { return grid[dx + 1][dy + 1]; }
 
-void minesweeper::request(int32_t dx, int32_t dy) {
-  const int32_t nx = px + dx;
-  const int32_t ny = py + dy;
-  auto chunk = std::make_unique<minesweeper>();
-  chunk->init(width, height, chunkLevel(index->levelorigin, nx, ny), index, nx, ny, 0);
-  index->registerchunk(chunk.release());
-}
+void minesweeper::request(int32_t dx, int32_t dy) { index->makechunk(px + dx, py + dy); }
 
 void minesweeper::startgameclassic(int32_t x, int32_t y) {
   index->placeminesclassic(x + px * width, y + py * height);

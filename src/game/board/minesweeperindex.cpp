@@ -1,5 +1,6 @@
 #include "game/board/minesweeperindex.h"
 
+#include "game/board/board_kind.h"
 #include "game/board/geometry.h"
 
 namespace game {
@@ -28,6 +29,14 @@ void minesweeperindex::registerchunk(minesweeper* chunk) {
     }
   }
   adopt(chunk);
+}
+
+minesweeper* minesweeperindex::makechunk(int32_t px, int32_t py) {
+  auto chunk = std::make_unique<minesweeper>();
+  chunk->init(width, height, chunkLevel(levelorigin, px, py), this, px, py, 0);
+  minesweeper* made = chunk.get();
+  registerchunk(chunk.release());
+  return made;
 }
 
 void minesweeperindex::adopt(minesweeper* chunk) {

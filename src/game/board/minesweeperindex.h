@@ -44,8 +44,12 @@ struct minesweeperindex {
   int32_t go = 0;
   int32_t win = 0;
   int32_t noguess = 0;  // 1: mines placed so the board opens without a guess
+  int32_t ranked = 0;   // 1: started as a ranked board (see board_kind.h)
   Services services;  // clock and progress display, from whoever started the game
   Random random;      // seeded from the clock when the game starts
+  // The generator's state right after seeding: with the order the chunks
+  // were made in, it grows the same infinite board again.
+  uint32_t startRandomState = 1;
   // A no-guess board was asked for and none was found in time, so the mines
   // were placed as usual (and noguess cleared); the shell tells the player.
   bool noGuessNotFound = false;
@@ -59,6 +63,9 @@ struct minesweeperindex {
   void placeminesclassic(int32_t gx, int32_t gy);
   void checkwin();
   void registerchunk(minesweeper* chunk);  // takes ownership; links it with its neighbours
+  // A new chunk of an infinite board at chunk index (px, py), its mines drawn
+  // now at the density of its place, as a flood reaching it would make it.
+  minesweeper* makechunk(int32_t px, int32_t py);
   minesweeper* getgrid(int32_t x, int32_t y) const;
   cell* getcell(minesweeper* chunk, int32_t x, int32_t y);
   // all = 1 marks every chunk stale; the renderer redraws stale pictures as it draws them.

@@ -213,7 +213,7 @@ void QtGui::placeWindow(WindowWidget& created, int x, int y, int w, int h, Windo
     if (created.menuBar()) {
       clientH -= created.menuBar()->sizeHint().height();
     }
-    if (created.statusLabel()) {
+    if (created.statusLabel() && !created.statusLabel()->parentWidget()->isHidden()) {
       clientH -= created.statusLabel()->parentWidget()->sizeHint().height();
     }
     created.setClientSize(innerW, clientH);
@@ -528,7 +528,20 @@ void QtGui::setTooltip(GadgetId gadget, const std::string& text) {
 void QtGui::setStatusText(GadgetId windowId, const std::string& text) {
   if (WindowWidget* owner = window(windowId); owner && owner->statusLabel()) {
     owner->statusLabel()->setText(toQString(text));
+    if (owner->statusLine()) {
+      owner->statusLabel()->setToolTip(toQString(text));
+    }
   }
+}
+
+void QtGui::showStatusLine(GadgetId windowId, bool shown) {
+  WindowWidget* owner = window(windowId);
+  if (!owner || !owner->statusLabel()) {
+    return;
+  }
+  owner->statusLabel()->parentWidget()->setVisible(shown);
+  owner->layout()->activate();
+  keepOnScreen(*owner);
 }
 
 std::string QtGui::statusText(GadgetId windowId) const {

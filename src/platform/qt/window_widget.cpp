@@ -45,12 +45,19 @@ WindowWidget::WindowWidget(QWidget* parent, int flags, std::function<void()> onC
   }
   client_ = new QWidget(this);
   layout_->addWidget(client_, 1);
-  if (flags & StatusBar) {
+  if (flags & (StatusBar | StatusLine)) {
     auto* bar = new QStatusBar(this);
     bar->setSizeGripEnabled(!fixedSize_);
     status_ = new QLabel(bar);
     bar->addWidget(status_, 1);
     layout_->addWidget(bar);
+    statusLine_ = (flags & StatusLine) != 0;
+    bar->setVisible(!statusLine_);
+    if (statusLine_) {
+      // A long line is cut at the edge rather than widening the window; its
+      // tooltip holds it whole.
+      status_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    }
   }
   // A fixed window is exactly its parts: a menu bar that grows as menus are
   // added makes the window taller instead of taking rows from the client.
