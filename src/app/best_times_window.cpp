@@ -21,7 +21,7 @@ Rows pageRows(const game::Records& records, const game::BoardKind& kind) {
   int rank = 1;
   for (const game::BestTime& time : records.times(kind)) {
     rows.push_back({std::to_string(rank++) + ".", render::formatTime(static_cast<int32_t>(time.milliseconds)),
-                    game::dateText(time.date)});
+                    game::dateText(time.date), time.keyboard ? "keyboard" : "mouse"});
   }
   return rows;
 }
@@ -30,11 +30,12 @@ Rows pageRows(const game::Records& records, const game::BoardKind& kind) {
 
 BestTimesWindow::BestTimesWindow(gui::Gui& gui, gui::GadgetId parent, const game::Records& records)
     : gui_(gui), records_(records) {
-  window_ = gui_.createWindow("Best times", 40, 40, 460, 280, parent,
+  window_ = gui_.createWindow("Best times", 40, 40, 540, 280, parent,
                               gui::TitleBar | gui::Hidden | gui::Centered | gui::Modal);
   kindList_ = gui_.createList(window_, 8, 8, 180, 210, {});
-  rowList_ = gui_.createList(window_, 196, 8, 256, 210, {"", "Result", "Date"});
-  close_ = gui_.createButton("Close", 362, 226, 90, 24, window_, gui::ButtonKind::Ok);
+  // How each time was played, since keyboard and mouse times do not compare.
+  rowList_ = gui_.createList(window_, 196, 8, 336, 210, {"", "Result", "Date", "Played"});
+  close_ = gui_.createButton("Close", 442, 226, 90, 24, window_, gui::ButtonKind::Ok);
 }
 
 void BestTimesWindow::open(const std::optional<game::BoardKind>& kind, int row) {

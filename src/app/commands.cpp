@@ -44,6 +44,11 @@ void GameApp::handleMenu(int tag) {
       if (replay_) exportReplay(replay_->replay().record());
       break;
     case TagLeaveReplay: leaveReplay(); break;
+    case TagRankedBeginner: startGame(game::rankedBeginnerBoard.kind()); break;
+    case TagRankedIntermediate: startGame(game::rankedIntermediateBoard.kind()); break;
+    case TagRankedExpert: startGame(game::rankedExpertBoard.kind()); break;
+    case TagShowFigures: figuresLine_->setShowFigures(!figuresLine_->showFigures()); break;
+    case TagLiveFigures: figuresLine_->setShowLive(!figuresLine_->showLive()); break;
     default:
       if (const std::optional<render::ThemeId> theme = themeOfTag(tag)) changeTheme(*theme);
       break;

@@ -11,10 +11,13 @@
 #include "app/best_times_window.h"
 #include "app/board_reading.h"
 #include "app/custom_board_dialog.h"
+#include "app/figures_line.h"
 #include "app/game_clock.h"
+#include "app/game_history.h"
 #include "app/game_session.h"
 #include "app/help_texts.h"
 #include "app/hint_finder.h"
+#include "app/history_keeper.h"
 #include "app/input.h"
 #include "app/last_game.h"
 #include "app/last_game_keeper.h"
@@ -97,6 +100,8 @@ class GameApp : private GameListener {
   BestTimesWindow& bestTimesWindow() { return *bestTimesWindow_; }
   StatisticsWindow& statisticsWindow() { return *statisticsWindow_; }
   const PlayerRecords& records() const { return records_; }
+  GameHistory& history() { return history_; }
+  const FiguresLine& figuresLine() const { return *figuresLine_; }
   const Menus& menus() const { return menus_; }
   const PleaseWaitWindow& pleaseWaitWindow() const { return *pleaseWait_; }
   settings::Options& options() { return options_; }
@@ -136,6 +141,7 @@ class GameApp : private GameListener {
   void changeTheme(render::ThemeId id);
   void actOnGame(gui::GadgetId focus);
   void handleEvent(const gui::Event& event);
+  void keepPointer(const gui::Event& event);
   void handleMenu(int tag);
   void handleWindowClose(gui::GadgetId source);
   // The windows over the game, which every gadget action and window close is offered to.
@@ -193,6 +199,9 @@ class GameApp : private GameListener {
   std::unique_ptr<ReplayViewer> replay_;
   render::View sessionView_;  // the view of the game in play, back when the replay is left
   std::string replayStatus_;  // shown in the status bar
+  GameHistory history_;
+  std::unique_ptr<HistoryKeeper> historyKeeper_;
+  std::unique_ptr<FiguresLine> figuresLine_;
   // Last, so that its game goes first, while the renderer still holds the pictures of its chunks.
   GameSession session_;
 };

@@ -50,6 +50,7 @@ void GameSession::replace(std::unique_ptr<game::minesweeperindex> next, bool con
   }
   touched_ = continued;
   hintUsed_ = false;
+  keyboardUsed_ = false;
   if (!next) return;
   game_ = std::move(next);
   for (GameListener* listener : listeners_) listener->started(*game_, continued);
@@ -62,6 +63,7 @@ std::unique_ptr<game::minesweeperindex> GameSession::newGame() const {
   }
   auto made = game::minesweeper::newgameclassic(kind_.width, kind_.height, kind_.mines, kind_.wrap ? 1 : 0, services_);
   made->noguess = noGuessBoards_ ? 1 : 0;
+  made->ranked = kind_.ranked ? 1 : 0;
   return made;
 }
 
@@ -86,7 +88,7 @@ void GameSession::quit() { leave(Leaving::Quitting); }
 void GameSession::playPass(std::span<const game::Move> moves, bool questionMarks) {
   game::minesweeperindex& game = *game_;
   if (game.gameover != 0) return;
-  touched_ = touched_ || !moves.empty();
+  notePlayed(moves);
   results_.clear();
   for (const game::Move& move : moves) results_.push_back(game.play(move, questionMarks));
   endPass(game, moves, results_, listeners_);
@@ -96,10 +98,17 @@ void GameSession::playPass(std::span<const game::Move> moves, bool questionMarks
 game::MoveResult GameSession::play(const game::Move& move, bool questionMarks) {
   game::minesweeperindex& game = *game_;
   if (game.gameover != 0) return {};
-  touched_ = true;
+  notePlayed(std::span(&move, 1));
   game::MoveResult result = game.play(move, questionMarks);
   endPass(game, std::span(&move, 1), std::span(&result, 1), listeners_);
   return result;
+}
+
+void GameSession::notePlayed(std::span<const game::Move> moves) {
+  touched_ = touched_ || !moves.empty();
+  keyboardUsed_ = keyboardUsed_ || std::any_of(moves.begin(), moves.end(), [](const game::Move& move) {
+                    return move.source == game::MoveSource::Keyboard;
+                  });
 }
 
 void GameSession::setNoGuessBoards(bool on) {

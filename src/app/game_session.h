@@ -81,6 +81,8 @@ class GameSession {
   // A hint was shown during the current game: a win then enters no best times.
   void noteHintShown() { hintUsed_ = true; }
   bool hintUsed() const { return hintUsed_; }
+  // A move of the current game came from the keyboard: its best time says so.
+  bool keyboardUsed() const { return keyboardUsed_; }
   // Not over, and the player has something to lose: a move was played, and a
   // classic board has had its first reveal.
   bool inPlay() const;
@@ -88,6 +90,7 @@ class GameSession {
 
  private:
   void leave(Leaving how);
+  void notePlayed(std::span<const game::Move> moves);
   void replace(std::unique_ptr<game::minesweeperindex> next, bool continued);
   std::unique_ptr<game::minesweeperindex> newGame() const;
 
@@ -99,6 +102,7 @@ class GameSession {
   bool noGuessBoards_ = false;
   bool touched_ = false;
   bool hintUsed_ = false;
+  bool keyboardUsed_ = false;
   std::vector<game::MoveResult> results_;  // the pass's, kept to spare an allocation per pass
 };
 

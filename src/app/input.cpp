@@ -89,6 +89,19 @@ BoardPoint boardPointAt(int32_t canvasX, int32_t canvasY, const render::View& vi
   return {truncateToInt32(canvasX + view.scrollX), truncateToInt32(canvasY + view.scrollY)};
 }
 
+std::optional<game::PointerEvent> pointerEventOf(const gui::Event& event) {
+  using game::PointerEvent;
+  const bool down = event.id == gui::MouseDown;
+  if (event.id == gui::MouseMove) return PointerEvent::Move;
+  if (!down && event.id != gui::MouseUp) return std::nullopt;
+  switch (event.data) {
+    case gui::ButtonLeft: return down ? PointerEvent::LeftDown : PointerEvent::LeftUp;
+    case gui::ButtonRight: return down ? PointerEvent::RightDown : PointerEvent::RightUp;
+    case gui::ButtonMiddle: return down ? PointerEvent::MiddleDown : PointerEvent::MiddleUp;
+    default: return std::nullopt;
+  }
+}
+
 BoardPoint boardPointUnderMouse(const InputState& input, const render::View& view) {
   return boardPointAt(input.pointer.mouseX, input.pointer.mouseY, view);
 }

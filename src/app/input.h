@@ -4,9 +4,11 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <span>
 
 #include "game/board/move.h"
+#include "game/kept/game_record.h"
 #include "platform/gui/event.h"
 #include "render/frame_input.h"
 
@@ -28,6 +30,10 @@ struct InputState {
 void recordEvent(InputState& input, const gui::Event& event);
 void clearKeyStates(InputState& input);
 void clearOnePassFlags(InputState& input);
+
+// What a mouse event did, as a kept game's pointer path tells it; none for
+// any other event.
+std::optional<game::PointerEvent> pointerEventOf(const gui::Event& event);
 
 // The board pixel under the mouse: mouse plus view offset, truncated toward zero.
 struct BoardPoint {

@@ -45,6 +45,7 @@ void GameApp::actOnGame(gui::GadgetId focus) {
     replay_->advance(gui_.millisecs());
     showReplayState();
   }
+  figuresLine_->tick(session_.game());
   // Unsigned difference: the 32-bit clock may wrap.
   const uint32_t now = gui_.millisecs();
   scrollView(view_, input_, options_, static_cast<double>(now - state_.lastScrollTime));
@@ -150,9 +151,20 @@ void GameApp::handleEvent(const gui::Event& event) {
     // A key released while another application has the focus never arrives.
     case gui::AppSuspend: clearKeyStates(input_); break;
     default:
-      if (!replayKey(event)) recordEvent(input_, event);
+      if (!replayKey(event)) {
+        recordEvent(input_, event);
+        if (!replay_) keepPointer(event);
+      }
       break;
   }
+}
+
+// Only events reach here, so a still mouse costs the history nothing.
+void GameApp::keepPointer(const gui::Event& event) {
+  const std::optional<game::PointerEvent> what = pointerEventOf(event);
+  if (!what) return;
+  const BoardPoint at = boardPointUnderMouse(input_, view_);
+  historyKeeper_->pointer(at.x, at.y, *what, session_.game().timePlayed());
 }
 
 void GameApp::handleWindowClose(gui::GadgetId source) {

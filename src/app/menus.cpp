@@ -58,6 +58,20 @@ void buildAddedCommands(gui::Gui& gui, Menus& menus) {
            menus);
 }
 
+// After the original items: the boards every competition program shares,
+// and the figures line under the board.
+void buildRankedMenu(gui::Gui& gui, Menus& menus) {
+  gui.createMenu("", 0, menus.classicMenu);
+  menus.rankedMenu = gui.createSubmenu("&Ranked boards", menus.classicMenu);
+  for (const Item& item : {Item{"&Beginner 8 x 8 / 10", TagRankedBeginner},
+                           Item{"&Intermediate 16 x 16 / 40", TagRankedIntermediate},
+                           Item{"&Expert 30 x 16 / 99", TagRankedExpert}}) {
+    menus.items[item.tag] = gui.createMenu(item.text, item.tag, menus.rankedMenu);
+  }
+  menus.items[TagShowFigures] = gui.createMenu("Show game &figures", TagShowFigures, menus.classicMenu);
+  menus.items[TagLiveFigures] = gui.createMenu("Show li&ve figures", TagLiveFigures, menus.classicMenu);
+}
+
 }  // namespace
 
 Menus buildMenus(gui::Gui& gui, gui::GadgetId mainWindow) {
@@ -105,6 +119,7 @@ Menus buildMenus(gui::Gui& gui, gui::GadgetId mainWindow) {
                                     {"&Game mode rules", TagClassicRules},
                                 },
                                 menus);
+  buildRankedMenu(gui, menus);
   gui.updateWindowMenu(mainWindow);
   return menus;
 }

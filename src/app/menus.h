@@ -37,11 +37,17 @@ enum MenuTag : int {
   TagOpenReplay = 70,
   TagExportReplay = 71,
   TagLeaveReplay = 72,
+  TagRankedBeginner = 220,
+  TagRankedIntermediate = 221,
+  TagRankedExpert = 222,
+  TagShowFigures = 230,
+  TagLiveFigures = 231,
 };
 
 struct Menus {
   gui::GadgetId commandsMenu = 0, gameMenu = 0, classicMenu = 0;
   gui::GadgetId themeMenu = 0;  // inside commandsMenu, then the added items
+  gui::GadgetId rankedMenu = 0;  // inside classicMenu
   std::map<int, gui::GadgetId> items;  // by tag
 
   gui::GadgetId item(int tag) const {

@@ -5,8 +5,10 @@ namespace app {
 void RecordsKeeper::ended(const game::minesweeperindex& game) {
   if (!game.classic()) {
     records_.addInfinite(game);
-  } else if (game.win) {
-    if (const auto row = records_.addWin(game)) window_.open(game::kindOf(game), static_cast<int>(*row));
+  } else if (game.win && !session_.hintUsed()) {
+    if (const auto row = records_.addWin(game, session_.keyboardUsed())) {
+      window_.open(game::kindOf(game), static_cast<int>(*row));
+    }
   }
 }
 

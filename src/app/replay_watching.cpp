@@ -71,7 +71,7 @@ void GameApp::showReplayState() {
   const std::string text = replay_ ? replay_->statusText() : std::string();
   if (text == replayStatus_) return;
   replayStatus_ = text;
-  gui_.setStatusText(mainWindow_, text);
+  figuresLine_->lend(text);
 }
 
 // The replay's board under the pointer as it was played; the view follows

@@ -1,5 +1,7 @@
 #include "app/game_app.h"
 
+#include <initializer_list>
+
 #include "app/fixed_seed.h"
 #include "app/theme_choice.h"
 #include "app/view.h"
@@ -10,7 +12,7 @@ namespace app {
 
 GameApp::GameApp(gui::Gui& gui)
     : gui_(gui), progress_([&gui] { return gui.millisecs(); }), records_(gui), lastGame_(gui),
-      fixedSeed_(fixedSeedFromEnvironment()),
+      fixedSeed_(fixedSeedFromEnvironment()), history_(gui),
       session_(gameServices(), [this] { renderer_.releaseChunkPictures(); }) {}
 
 // The toolkit must not call back into a shell that is gone.
@@ -25,7 +27,8 @@ game::Services GameApp::gameServices() {
 }
 
 void GameApp::createMainWindow() {
-  mainWindow_ = gui_.createWindow("Minesweeper Orlendis demo", 40, 80, 500, 375, 0, gui::TitleBar | gui::MenuBar);
+  mainWindow_ = gui_.createWindow("Minesweeper Orlendis demo", 40, 80, 500, 375, 0,
+                                  gui::TitleBar | gui::MenuBar | gui::StatusLine);
   boardCanvas_ = gui_.createCanvas(mainWindow_, 0, 0, canvasWidth, canvasHeight);
   gui_.setBoardReader(boardCanvas_, &boardReading_);
 }
@@ -43,12 +46,19 @@ void GameApp::createDialogs() {
       gui_, mainWindow_, [this](const game::GameRecord& game) { watch(game); });
 }
 
-// Best times, the last-game file and the shell's own notices hear the game's life.
+// Best times, the last-game file, the history and the shell's own notices hear the game's life.
 void GameApp::listenToSession() {
-  recordsKeeper_ = std::make_unique<RecordsKeeper>(records_, *bestTimesWindow_);
+  recordsKeeper_ = std::make_unique<RecordsKeeper>(records_, *bestTimesWindow_, session_);
   lastGameKeeper_ = std::make_unique<LastGameKeeper>(lastGame_, view_, [this] { showContinueAvailable(); });
   session_.addListener(*recordsKeeper_);
   session_.addListener(*lastGameKeeper_);
+  historyKeeper_ = std::make_unique<HistoryKeeper>(history_, session_, options_);
+  figuresLine_ = std::make_unique<FiguresLine>(gui_, mainWindow_, options_);
+  // The first game started before they listened.
+  for (GameListener* late : std::initializer_list<GameListener*>{historyKeeper_.get(), figuresLine_.get()}) {
+    late->started(session_.game(), false);
+    session_.addListener(*late);
+  }
   session_.addListener(*this);
   screenReaderFeed_ = std::make_unique<ScreenReaderFeed>(gui_, boardCanvas_);
   session_.addListener(*screenReaderFeed_);
@@ -77,6 +87,8 @@ void GameApp::startUp() {
   gui_.events().setHook([this](const gui::Event& event) { canvasEventHook(event); });
   createDialogs();
   listenToSession();
+  gui_.setMenuItemChecked(menus_.item(TagShowFigures), figuresLine_->showFigures());
+  gui_.setMenuItemChecked(menus_.item(TagLiveFigures), figuresLine_->showLive());
   helpTexts_ = composeHelpTexts();
   // A warning below then stands over the board, not over an unpainted canvas.
   state_.eventHookEnabled = true;

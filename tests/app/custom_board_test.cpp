@@ -24,11 +24,12 @@ class CustomBoardTest : public ShellTest {
 
 TEST_F(CustomBoardTest, TheItemSitsAfterTheBoardsAboveTheRulesSeparator) {
   const std::vector<gui::GadgetId> items = fake.children(app->menus().classicMenu);
-  ASSERT_EQ(items.size(), 8u);
+  ASSERT_EQ(items.size(), 12u) << "the designed items, then a separator, Ranked boards and the figures items";
   EXPECT_EQ(fake.gadget(items[4]).tag, app::TagClassicNoGuess);
   EXPECT_EQ(fake.gadget(items[5]).tag, app::TagClassicCustom);
   EXPECT_EQ(fake.gadget(items[6]).text, "");
   EXPECT_EQ(fake.gadget(items[7]).tag, app::TagClassicRules);
+  EXPECT_EQ(fake.gadget(items[8]).text, "");
 }
 
 TEST_F(CustomBoardTest, SidesStayWithinTheirLimitsAndTheMineLimitFollowsThem) {

@@ -193,7 +193,9 @@ TEST_F(ShellTest, TheMainWindowAndCanvasHaveTheirPlaces) {
   const fake::Gadget& window = fake.gadget(app->mainWindow());
   EXPECT_EQ(window.text, "Minesweeper Orlendis demo");
   EXPECT_EQ((std::array{window.x, window.y, window.w, window.h}), (std::array{40, 80, 500, 375}));
-  EXPECT_EQ(window.flags, gui::TitleBar | gui::MenuBar);
+  // The figures line under the board starts hidden: the window keeps its size.
+  EXPECT_EQ(window.flags, gui::TitleBar | gui::MenuBar | gui::StatusLine);
+  EXPECT_FALSE(window.statusShown);
   EXPECT_TRUE(window.visible);
   const fake::Gadget& canvas = fake.gadget(app->boardCanvas());
   EXPECT_EQ(canvas.parent, app->mainWindow());

@@ -36,6 +36,11 @@ TEST_F(ShellTest, TheMenusHoldEveryItemWithItsTagAndHotKeys) {
       {app::TagClassicNoGuess, "&No-guess boards", 0, 0},
       {app::TagClassicCustom, "C&ustom...", 0, 0},
       {app::TagClassicRules, "&Game mode rules", 0, 0},
+      {app::TagRankedBeginner, "&Beginner 8 x 8 / 10", 0, 0},
+      {app::TagRankedIntermediate, "&Intermediate 16 x 16 / 40", 0, 0},
+      {app::TagRankedExpert, "&Expert 30 x 16 / 99", 0, 0},
+      {app::TagShowFigures, "Show game &figures", 0, 0},
+      {app::TagLiveFigures, "Show li&ve figures", 0, 0},
   };
   for (const MenuItemCase& item : items) {
     const gui::GadgetId id = fake.menuItem(item.tag);
@@ -57,7 +62,9 @@ char mnemonic(const std::string& text) {
 TEST_F(ShellTest, EveryAddedMenuItemHasALetterNoOtherItemOfItsMenuUses) {
   const int added[] = {app::TagContinue,   app::TagPause,      app::TagZoomIn,         app::TagZoomOut,
                        app::TagActualSize, app::TagBestTimes,  app::TagClassicNoGuess, app::TagClassicCustom,
-                       app::TagOpenReplay, app::TagExportReplay, app::TagLeaveReplay};
+                       app::TagOpenReplay, app::TagExportReplay, app::TagLeaveReplay,
+                       app::TagRankedBeginner, app::TagRankedIntermediate, app::TagRankedExpert,
+                       app::TagShowFigures, app::TagLiveFigures};
   for (const int tag : added) {
     const fake::Gadget& item = fake.gadget(fake.menuItem(tag));
     const char letter = mnemonic(item.text);
@@ -81,8 +88,9 @@ TEST_F(ShellTest, TheMenuBarHasThreeMenusInOrderWithTheirSeparators) {
   }
   EXPECT_EQ(titles, (std::vector<std::string>{"&Commands", "&Game", "&Classic"}));
   // Two more Commands separators set the Theme submenu apart from the
-  // original items, and the other added items from both.
-  EXPECT_EQ(separators, (std::vector<std::size_t>{5, 1, 1}));
+  // original items, and the other added items from both; one in Classic sets
+  // the added items apart.
+  EXPECT_EQ(separators, (std::vector<std::size_t>{5, 1, 2}));
 }
 
 class MenuTest : public ShellTest {

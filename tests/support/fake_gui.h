@@ -30,6 +30,7 @@ struct Gadget {
   bool visible = true;
   bool minimised = false;
   std::string status{}, tooltip{};
+  bool statusShown = false;  // a window made with StatusLine
   double progress = 0;
   int redraws = 0;
   int minimum = 0, maximum = 0;  // number fields; `state` holds the value
@@ -75,6 +76,7 @@ class FakeGui : public gui::Gui {
   void setTooltip(gui::GadgetId gadget, const std::string& text) override { at(gadget).tooltip = text; }
   void setStatusText(gui::GadgetId window, const std::string& text) override { at(window).status = text; }
   std::string statusText(gui::GadgetId window) const override { return at(window).status; }
+  void showStatusLine(gui::GadgetId window, bool shown) override { at(window).statusShown = shown; }
   void setButtonState(gui::GadgetId button, int state) override;
   int buttonState(gui::GadgetId button) const override { return at(button).state; }
   void enableGadget(gui::GadgetId gadget, bool enabled) override { at(gadget).enabled = enabled; }

@@ -28,8 +28,10 @@ BoardKind BoardKind::endless(int32_t startLevel, bool noGuess) {
 BoardKind kindOf(const minesweeperindex& game) {
   const bool noGuess = game.noguess != 0;
   if (!game.classic()) return BoardKind::endless(game.levelorigin, noGuess);
-  return BoardKind::classic(game.totalwidth, game.totalheight, game.totalmines, game.gamemode == modeClassicWrap,
-                            noGuess);
+  BoardKind kind = BoardKind::classic(game.totalwidth, game.totalheight, game.totalmines,
+                                      game.gamemode == modeClassicWrap, noGuess);
+  kind.ranked = game.ranked != 0;
+  return kind;
 }
 
 int32_t mostMines(int32_t width, int32_t height) { return std::min((width - 1) * (height - 1), mostMinesEver); }

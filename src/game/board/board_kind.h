@@ -20,6 +20,9 @@ struct BoardKind {
   bool wrap = false;                          // classic boards
   int32_t startLevel = 0;                     // infinite games
   bool noGuess = false;
+  // One of the boards every competition program shares, kept apart from a
+  // designed board of the same size so that its figures compare with theirs.
+  bool ranked = false;
 
   static BoardKind classic(int32_t width, int32_t height, int32_t mines, bool wrap, bool noGuess = false);
   static BoardKind endless(int32_t startLevel, bool noGuess = false);
@@ -27,7 +30,8 @@ struct BoardKind {
   auto operator<=>(const BoardKind&) const = default;
 };
 
-// The kind a game is of; its noGuess says how its mines were placed.
+// The kind a game is of; its noGuess says how its mines were placed, its
+// ranked whether it was started as a ranked board.
 BoardKind kindOf(const minesweeperindex& game);
 
 // A classic board of the Classic menu.
@@ -36,8 +40,13 @@ struct NamedBoard {
   const char* name;  // in the records window
   int32_t width, height, mines;
   bool wrap;
+  bool ranked = false;
 
-  BoardKind kind() const { return BoardKind::classic(width, height, mines, wrap); }
+  BoardKind kind() const {
+    BoardKind made = BoardKind::classic(width, height, mines, wrap);
+    made.ranked = ranked;
+    return made;
+  }
 };
 
 // In the Classic menu's order.
@@ -47,6 +56,14 @@ inline constexpr NamedBoard expertBoard{"expert", "Expert", 30, 15, 99, false};
 inline constexpr NamedBoard wrapAroundBoard{"wrap-around", "Wrap-around", 12, 12, 20, true};
 inline constexpr std::array<NamedBoard, 4> namedBoards{beginnerBoard, intermediateBoard, expertBoard,
                                                         wrapAroundBoard};
+
+// The Classic menu's "Ranked boards": the sizes the world rankings use.
+inline constexpr NamedBoard rankedBeginnerBoard{"beginner-ranked", "Ranked beginner", 8, 8, 10, false, true};
+inline constexpr NamedBoard rankedIntermediateBoard{"intermediate-ranked", "Ranked intermediate", 16, 16, 40, false,
+                                                    true};
+inline constexpr NamedBoard rankedExpertBoard{"expert-ranked", "Ranked expert", 30, 16, 99, false, true};
+inline constexpr std::array<NamedBoard, 3> rankedBoards{rankedBeginnerBoard, rankedIntermediateBoard,
+                                                         rankedExpertBoard};
 
 // The starting levels of the Infinite menu.
 inline constexpr int32_t infiniteBeginnerLevel = 10;

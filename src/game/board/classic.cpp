@@ -15,6 +15,7 @@ std::unique_ptr<minesweeperindex> minesweeper::newgameclassic(int32_t totalwidth
   origin->index = game.get();
   game->services = std::move(services);
   game->random.seed(game->startSeed());
+  game->startRandomState = game->random.state();
   origin->init(side, side, 0, game.get(), 0, 0, 0);
   origin->makeclickable();
   game->initclassic(origin.release(), totalwidth, totalheight, totalmines, wrap);

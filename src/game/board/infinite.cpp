@@ -10,6 +10,7 @@ std::unique_ptr<minesweeperindex> minesweeper::newgame(int32_t width, int32_t he
   origin->index = game.get();
   game->services = std::move(services);
   game->random.seed(game->startSeed());
+  game->startRandomState = game->random.state();
   game->init(owned.release(), width, height, startlevel, gamemode);
   // The starting chunk reveals its cell (1, 1); that opening earns nothing.
   origin->init(width, height, startlevel, game.get(), 0, 0, 1);

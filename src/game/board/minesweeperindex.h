@@ -44,8 +44,12 @@ struct minesweeperindex {
   int32_t go = 0;
   int32_t win = 0;
   int32_t noguess = 0;  // 1: mines placed so the board opens without a guess
+  int32_t ranked = 0;   // 1: started as a ranked board (see board_kind.h)
   Services services;  // clock and progress display, from whoever started the game
   Random random;      // seeded from the clock when the game starts
+  // The generator's state right after seeding: with the order the chunks
+  // were made in, it grows the same infinite board again.
+  uint32_t startRandomState = 1;
   // A no-guess board was asked for and none was found in time, so the mines
   // were placed as usual (and noguess cleared); the shell tells the player.
   bool noGuessNotFound = false;

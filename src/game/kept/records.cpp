@@ -13,16 +13,27 @@ constexpr std::string_view customPrefix = "custom-";
 constexpr std::string_view customWrapPrefix = "wrap-around-";
 constexpr std::string_view infinitePrefix = "infinite-";
 
-// Where a kind stands among the named boards; namedBoards.size() for the others.
+// The boards with a name of their own in the records: the Classic menu's,
+// then the ranked ones.
+constexpr std::array<NamedBoard, namedBoards.size() + rankedBoards.size()> keyedBoards{
+    namedBoards[0], namedBoards[1], namedBoards[2], namedBoards[3],
+    rankedBoards[0], rankedBoards[1], rankedBoards[2]};
+static_assert(namedBoards.size() == 4 && rankedBoards.size() == 3);
+
+// A time line followed by this comment line was played with the keyboard.
+// A comment, so that a reader that knows nothing of it still reads the file.
+constexpr std::string_view keyboardNote = "#played keyboard";
+
+// Where a kind stands among the keyed boards; keyedBoards.size() for the others.
 size_t namedIndex(const BoardKind& kind) {
-  for (size_t i = 0; i < namedBoards.size(); ++i) {
-    const NamedBoard& b = namedBoards[i];
+  for (size_t i = 0; i < keyedBoards.size(); ++i) {
+    const NamedBoard& b = keyedBoards[i];
     if (!kind.infinite && kind.width == b.width && kind.height == b.height && kind.mines == b.mines &&
-        kind.wrap == b.wrap) {
+        kind.wrap == b.wrap && kind.ranked == b.ranked) {
       return i;
     }
   }
-  return namedBoards.size();
+  return keyedBoards.size();
 }
 
 template <typename Number>
@@ -47,8 +58,8 @@ std::optional<BoardKind> parseBoardSize(std::string_view text, bool wrap) {
 }
 
 std::optional<BoardKind> parsePlainKey(std::string_view key) {
-  for (const NamedBoard& b : namedBoards) {
-    if (key == b.key) return BoardKind::classic(b.width, b.height, b.mines, b.wrap);
+  for (const NamedBoard& b : keyedBoards) {
+    if (key == b.key) return b.kind();
   }
   if (key.starts_with(customPrefix)) return parseBoardSize(key.substr(customPrefix.size()), false);
   if (key.starts_with(customWrapPrefix)) return parseBoardSize(key.substr(customWrapPrefix.size()), true);
@@ -63,7 +74,7 @@ std::string sizeText(const BoardKind& kind) {
   return std::to_string(kind.width) + "x" + std::to_string(kind.height) + "x" + std::to_string(kind.mines);
 }
 
-// The records window's order: the Classic menu's boards, then custom boards
+// The records window's order: the Classic menu's boards, the ranked ones, then custom boards
 // by size, then infinite games by starting level; a no-guess kind follows its
 // plain one.
 auto displayRank(const BoardKind& kind) {
@@ -130,8 +141,8 @@ std::string kindKey(const BoardKind& kind) {
   const size_t named = namedIndex(kind);
   if (kind.infinite) {
     key = std::string(infinitePrefix) + std::to_string(kind.startLevel);
-  } else if (named < namedBoards.size()) {
-    key = namedBoards[named].key;
+  } else if (named < keyedBoards.size()) {
+    key = keyedBoards[named].key;
   } else {
     key = std::string(kind.wrap ? customWrapPrefix : customPrefix) + sizeText(kind);
   }
@@ -155,8 +166,8 @@ std::string displayName(const BoardKind& kind) {
   const size_t named = namedIndex(kind);
   if (kind.infinite) {
     name = "Infinite, level " + std::to_string(kind.startLevel);
-  } else if (named < namedBoards.size()) {
-    name = namedBoards[named].name;
+  } else if (named < keyedBoards.size()) {
+    name = keyedBoards[named].name;
   } else {
     name = std::string(kind.wrap ? "Wrap-around " : "Custom ") + std::to_string(kind.width) + " x " +
            std::to_string(kind.height) + ", " + std::to_string(kind.mines) + (kind.mines == 1 ? " mine" : " mines");
@@ -176,14 +187,15 @@ bool validDate(const Date& date) {
   return date.day >= 1 && date.day <= daysIn(date.month, date.year);
 }
 
-std::optional<size_t> Records::addWin(const BoardKind& kind, uint32_t milliseconds, const Date& date) {
+std::optional<size_t> Records::addWin(const BoardKind& kind, uint32_t milliseconds, const Date& date,
+                                      bool keyboard) {
   if (kind.infinite) return std::nullopt;
   std::vector<BestTime>& table = times_[kind];
   const auto at = std::upper_bound(table.begin(), table.end(), milliseconds,
                                    [](uint32_t ms, const BestTime& row) { return ms < row.milliseconds; });
   const auto row = static_cast<size_t>(at - table.begin());
   if (row >= keptTimes) return std::nullopt;
-  table.insert(at, BestTime{milliseconds, date});
+  table.insert(at, BestTime{milliseconds, date, keyboard});
   if (table.size() > keptTimes) table.pop_back();
   return row;
 }
@@ -255,6 +267,7 @@ std::string Records::kindText(const BoardKind& kind) const {
   std::string text;
   for (const BestTime& row : times(kind)) {
     text += "time " + key + " " + std::to_string(row.milliseconds) + " " + dateText(row.date) + "\n";
+    if (row.keyboard) text += std::string(keyboardNote) + "\n";
   }
   const InfiniteBests bests = infinite(kind);
   if (bests.score) text += "score " + key + " " + std::to_string(*bests.score) + " " + dateText(bests.scoreDate) + "\n";
@@ -280,7 +293,7 @@ size_t Records::dropBeyondLimits() {
   std::vector<BoardKind> useful = kinds();
   // Stable: among kinds of one day the records window's order decides.
   std::stable_sort(useful.begin(), useful.end(), [this](const BoardKind& a, const BoardKind& b) {
-    const bool namedA = namedIndex(a) < namedBoards.size(), namedB = namedIndex(b) < namedBoards.size();
+    const bool namedA = namedIndex(a) < keyedBoards.size(), namedB = namedIndex(b) < keyedBoards.size();
     if (namedA != namedB) return namedA;
     return latestDate(a) > latestDate(b);
   });
@@ -309,6 +322,7 @@ struct RecordsParser {
   Records records;
   std::string error;
   size_t damagedLines = 0;
+  BestTime* lastTime = nullptr;  // the time read from the line just before, if any
 
   bool fail(size_t line, const std::string& what) {
     if (damagedLines++ == 0) error = "line " + std::to_string(line) + ": " + what;
@@ -338,6 +352,13 @@ struct RecordsParser {
     std::vector<BestTime>& table = records.times_[kind];
     if (table.size() == Records::keptTimes) fail(number, "more than ten times");
     table.push_back(BestTime{*ms, date});
+    lastTime = &table.back();
+  }
+
+  // Only right after a time line; anywhere else it is a comment like any other.
+  void readComment(std::string_view line) {
+    if (lastTime && line == keyboardNote) lastTime->keyboard = true;
+    lastTime = nullptr;
   }
 
   // A best given twice is damage; the better one stays.
@@ -385,7 +406,11 @@ RecordsLoad parseRecords(std::string_view text) {
   }
   for (size_t i = 1; i < lines.size(); ++i) {
     const std::vector<std::string_view> words = wordsOf(lines[i]);
-    if (words.empty() || words[0].starts_with('#')) continue;
+    if (words.empty() || words[0].starts_with('#')) {
+      parser.readComment(lines[i]);
+      continue;
+    }
+    parser.lastTime = nullptr;
     parser.readLine(i + 1, words);
   }
   return parser.result();

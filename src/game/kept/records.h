@@ -17,10 +17,10 @@
 namespace game {
 
 // Identifies a kind in the records file: "beginner", "expert-noguess",
-// "custom-30x20x100", "wrap-around-20x20x50", "infinite-10".
+// "beginner-ranked", "custom-30x20x100", "wrap-around-20x20x50", "infinite-10".
 std::string kindKey(const BoardKind& kind);
 std::optional<BoardKind> parseKindKey(std::string_view key);
-// The name the records window shows: "Expert", "Expert, no guess",
+// The name the records window shows: "Expert", "Expert, no guess", "Ranked expert",
 // "Custom 30 x 20, 100 mines", "Infinite, level 10".
 std::string displayName(const BoardKind& kind);
 
@@ -35,6 +35,7 @@ std::string dateText(const Date& date);
 struct BestTime {
   uint32_t milliseconds = 0;
   Date date;
+  bool keyboard = false;  // some move of the game came from the keyboard
   bool operator==(const BestTime&) const = default;
 };
 
@@ -59,7 +60,8 @@ class Records {
   // A won classic game. Returns the row the time took in its kind's table, for
   // highlighting, or none when it did not make the list. An equal time ranks
   // after the ones already there.
-  std::optional<size_t> addWin(const BoardKind& kind, uint32_t milliseconds, const Date& date);
+  std::optional<size_t> addWin(const BoardKind& kind, uint32_t milliseconds, const Date& date,
+                               bool keyboard = false);
   // An infinite game at its end. Only a better value replaces a best.
   InfiniteEntry addInfinite(const BoardKind& kind, int32_t score, int32_t level, const Date& date);
   // Takes in the records of another copy of the same file: each time kept as
@@ -96,7 +98,10 @@ class Records {
 // The records file: a header line with the format version, then one record a
 // line, "time <kind> <milliseconds> <yyyy-mm-dd>", "score <kind> <score>
 // <date>" or "level <kind> <LEVEL> <date>". Lines starting with '#' and blank
-// lines are ignored; an empty file is an empty table.
+// lines are ignored; an empty file is an empty table. The one comment with a
+// meaning, "#played keyboard" right after a time line, says that time was
+// played with the keyboard: a reader that does not know it skips it, so the
+// version stays 1.
 inline constexpr std::string_view recordsHeader = "minesweeper-orlendis records";
 inline constexpr int32_t recordsVersion = 1;
 // A records file is a few kilobytes; anything far larger is not one.

@@ -14,6 +14,7 @@ enum WindowFlag : int {
   Resizable = 2,
   MenuBar = 4,
   StatusBar = 8,
+  StatusLine = 16,  // a status bar that starts hidden; shown, it adds to the window's height
   Hidden = 128,
   Centered = 256,
   Modal = 512,  // while shown, the window it belongs to takes no input
@@ -117,6 +118,8 @@ class Gui {
   // A window made without a status bar shows one while the text is not empty.
   virtual void setStatusText(GadgetId window, const std::string& text) = 0;
   virtual std::string statusText(GadgetId window) const = 0;
+  // Shows or hides the status bar of a window made with StatusLine.
+  virtual void showStatusLine(GadgetId window, bool shown) = 0;
   virtual void setButtonState(GadgetId button, int state) = 0;
   virtual int buttonState(GadgetId button) const = 0;
   virtual void enableGadget(GadgetId gadget, bool enabled) = 0;

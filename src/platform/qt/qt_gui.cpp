@@ -215,7 +215,7 @@ void QtGui::placeWindow(WindowWidget& created, int x, int y, int w, int h, Windo
     if (created.menuBar()) {
       clientH -= created.menuBar()->sizeHint().height();
     }
-    if (created.statusLabel()) {
+    if (created.statusLabel() && !created.statusLabel()->parentWidget()->isHidden()) {
       clientH -= created.statusLabel()->parentWidget()->sizeHint().height();
     }
     created.setClientSize(innerW, clientH);
@@ -554,19 +554,28 @@ void QtGui::setTooltip(GadgetId gadget, const std::string& text) {
 }
 
 void QtGui::setStatusText(GadgetId windowId, const std::string& text) {
-  WindowWidget* owner = window(windowId);
-  if (!owner) return;
-  if (owner->statusLabel())
+  if (WindowWidget* owner = window(windowId); owner && owner->statusLabel()) {
     owner->statusLabel()->setText(toQString(text));
-  else
-    owner->showPassingStatus(toQString(text));
+    if (owner->statusLine()) {
+      owner->statusLabel()->setToolTip(toQString(text));
+    }
+  }
+}
+
+void QtGui::showStatusLine(GadgetId windowId, bool shown) {
+  WindowWidget* owner = window(windowId);
+  if (!owner || !owner->statusLabel()) {
+    return;
+  }
+  owner->statusLabel()->parentWidget()->setVisible(shown);
+  owner->layout()->activate();
+  keepOnScreen(*owner);
 }
 
 std::string QtGui::statusText(GadgetId windowId) const {
   WindowWidget* owner = window(windowId);
   if (!owner) return {};
-  if (owner->statusLabel()) return owner->statusLabel()->text().toStdString();
-  return owner->passingStatus().toStdString();
+  return owner->statusLabel() ? owner->statusLabel()->text().toStdString() : std::string();
 }
 
 void QtGui::setButtonState(GadgetId buttonId, int state) {

@@ -60,6 +60,7 @@ class QtGui : public Gui {
   void setTooltip(GadgetId gadget, const std::string& text) override;
   void setStatusText(GadgetId window, const std::string& text) override;
   std::string statusText(GadgetId window) const override;
+  void showStatusLine(GadgetId window, bool shown) override;
   void setButtonState(GadgetId button, int state) override;
   int buttonState(GadgetId button) const override;
   void enableGadget(GadgetId gadget, bool enabled) override;

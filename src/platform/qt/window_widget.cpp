@@ -45,12 +45,19 @@ WindowWidget::WindowWidget(QWidget* parent, int flags, std::function<void()> onC
   }
   client_ = new QWidget(this);
   layout_->addWidget(client_, 1);
-  if (flags & StatusBar) {
+  if (flags & (StatusBar | StatusLine)) {
     auto* bar = new QStatusBar(this);
     bar->setSizeGripEnabled(!fixedSize_);
     status_ = new QLabel(bar);
     bar->addWidget(status_, 1);
     layout_->addWidget(bar);
+    statusLine_ = (flags & StatusLine) != 0;
+    bar->setVisible(!statusLine_);
+    if (statusLine_) {
+      // A long line is cut at the edge rather than widening the window; its
+      // tooltip holds it whole.
+      status_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    }
   }
   // A fixed window is exactly its parts: a menu bar that grows as menus are
   // added makes the window taller instead of taking rows from the client.
@@ -58,19 +65,6 @@ WindowWidget::WindowWidget(QWidget* parent, int flags, std::function<void()> onC
     layout_->setSizeConstraint(QLayout::SetFixedSize);
   }
 }
-
-void WindowWidget::showPassingStatus(const QString& text) {
-  if (!passingBar_) {
-    if (text.isEmpty()) return;
-    passingBar_ = new QStatusBar(this);
-    passingBar_->setSizeGripEnabled(false);
-    layout_->addWidget(passingBar_);
-  }
-  passingBar_->showMessage(text);
-  passingBar_->setVisible(!text.isEmpty());
-}
-
-QString WindowWidget::passingStatus() const { return passingBar_ ? passingBar_->currentMessage() : QString(); }
 
 QButtonGroup* WindowWidget::radioGroup() {
   if (!radios_) {

@@ -7,7 +7,6 @@
 
 class QButtonGroup;
 class QLabel;
-class QStatusBar;
 class QMenuBar;
 class QPushButton;
 class QVBoxLayout;
@@ -23,10 +22,7 @@ class WindowWidget : public QWidget {
   QWidget* client() const { return client_; }
   QMenuBar* menuBar() const { return menuBar_; }   // null without the MenuBar flag
   QLabel* statusLabel() const { return status_; }  // null without the StatusBar flag
-  // A window made without a status bar shows one while it has something to
-  // say, and is its own height again once the text is empty.
-  void showPassingStatus(const QString& text);
-  QString passingStatus() const;
+  bool statusLine() const { return statusLine_; }  // made with StatusLine: a long text is cut
   QButtonGroup* radioGroup();                      // made on first use
   bool fixedSize() const { return fixedSize_; }
   bool centred() const { return centred_; }
@@ -51,9 +47,9 @@ class WindowWidget : public QWidget {
   std::function<void()> onClose_;
   QVBoxLayout* layout_ = nullptr;
   QWidget* client_ = nullptr;
+  bool statusLine_ = false;
   QMenuBar* menuBar_ = nullptr;
   QLabel* status_ = nullptr;
-  QStatusBar* passingBar_ = nullptr;
   QButtonGroup* radios_ = nullptr;
   QPushButton* defaultButton_ = nullptr;
   QPushButton* cancelButton_ = nullptr;

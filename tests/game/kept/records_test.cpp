@@ -75,6 +75,11 @@ TEST(Records, AnInfiniteGameKeepsItsBestScoreAndHighestLevelApart) {
   EXPECT_FALSE(records.addInfinite(beginner, 1, 1, day).bestScore);
 }
 
+BoardKind ranked(BoardKind kind) {
+  kind.ranked = true;
+  return kind;
+}
+
 TEST(BoardKinds, KeysAndNamesNameEveryKind) {
   struct Case {
     BoardKind kind;
@@ -94,6 +99,13 @@ TEST(BoardKinds, KeysAndNamesNameEveryKind) {
        "Custom 200 x 200, 9999 mines, no guess"},
       {BoardKind::endless(10), "infinite-10", "Infinite, level 10"},
       {BoardKind::endless(-5, true), "infinite--5-noguess", "Infinite, level -5, no guess"},
+      {rankedBeginnerBoard.kind(), "beginner-ranked", "Ranked beginner"},
+      {rankedIntermediateBoard.kind(), "intermediate-ranked", "Ranked intermediate"},
+      {rankedExpertBoard.kind(), "expert-ranked", "Ranked expert"},
+      {ranked(BoardKind::classic(30, 16, 99, false, true)), "expert-ranked-noguess", "Ranked expert, no guess"},
+      // The same sizes started from the Custom dialog are custom boards.
+      {BoardKind::classic(8, 8, 10, false), "custom-8x8x10", "Custom 8 x 8, 10 mines"},
+      {BoardKind::classic(30, 16, 99, false), "custom-30x16x99", "Custom 30 x 16, 99 mines"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.key);
@@ -107,9 +119,56 @@ TEST(BoardKinds, KeysOfNoBoardOrInAnotherSpellingAreRefused) {
   for (const char* key : {"", "Beginner", "beginner-noguess-noguess", "custom-9x9x10", "custom-4x9x3",
                           "custom-201x9x3", "custom-9x9x65", "custom-9x9x-1", "custom-09x9x3", "custom-9x9",
                           "custom-+9x9x3", "custom-9x9x3x1", "infinite-", "infinite-+10", "infinite-99999999999",
-                          "wrap-around-12x12x20", "expert -noguess"}) {
+                          "wrap-around-12x12x20", "expert -noguess", "beginner-ranked-ranked",
+                          "ranked-expert", "expert-noguess-ranked"}) {
     EXPECT_EQ(parseKindKey(key), std::nullopt) << key;
   }
+}
+
+TEST(Records, RankedBoardsKeepTablesApartFromTheDesignedBoardOfTheSameSize) {
+  Records records;
+  records.addWin(intermediateBoard.kind(), 50000, day);
+  records.addWin(rankedIntermediateBoard.kind(), 60000, day);
+  EXPECT_EQ(timesOf(records, intermediateBoard.kind()), (std::vector<uint32_t>{50000}));
+  EXPECT_EQ(timesOf(records, rankedIntermediateBoard.kind()), (std::vector<uint32_t>{60000}));
+  const std::vector<BoardKind> order{intermediateBoard.kind(), rankedIntermediateBoard.kind()};
+  EXPECT_EQ(records.kinds(), order) << "ranked boards follow the designed ones";
+  EXPECT_EQ(parseRecords(recordsText(records)).records, records);
+}
+
+TEST(RecordsText, AKeyboardTimeIsMarkedByACommentLineThatOlderReadersSkip) {
+  Records records;
+  records.addWin(beginner, 5000, day, true);
+  records.addWin(beginner, 6000, day);
+  const std::string text = recordsText(records);
+  EXPECT_NE(text.find("time beginner 5000 2025-03-14\n#played keyboard\ntime beginner 6000"), std::string::npos)
+      << text;
+  const RecordsLoad loaded = parseRecords(text);
+  EXPECT_FALSE(loaded.damaged());
+  EXPECT_EQ(loaded.records, records);
+  EXPECT_TRUE(loaded.records.times(beginner)[0].keyboard);
+  EXPECT_FALSE(loaded.records.times(beginner)[1].keyboard);
+}
+
+TEST(RecordsText, TheKeyboardNoteCountsOnlyRightAfterASoundTimeLine) {
+  const std::string text =
+      "minesweeper-orlendis records 1\n"
+      "#played keyboard\n"
+      "time beginner 5000 2025-03-14\n"
+      "\n"
+      "#played keyboard\n"
+      "time expert 7000 2025-03-14\n"
+      "# played keyboard\n"
+      "time custom-9x9x3 7000 2025-03-14\n"
+      "#played keyboard\n"
+      "score infinite-10 5 2025-03-14\n"
+      "#played keyboard\n";
+  const RecordsLoad loaded = parseRecords(text);
+  EXPECT_FALSE(loaded.records.times(beginner)[0].keyboard);
+  EXPECT_FALSE(loaded.records.times(expert)[0].keyboard);
+  EXPECT_TRUE(loaded.records.times(BoardKind::classic(9, 9, 3, false))[0].keyboard);
+  EXPECT_FALSE(loaded.damaged());
+  EXPECT_EQ(loaded.records.kinds().size(), 4u);
 }
 
 Records sampleRecords() {
