@@ -176,7 +176,20 @@ TEST_F(BoardAccessibility, TheEndOfAGameIsToldByTheStatusLine) {
   EXPECT_EQ(status->text(QAccessible::Name), "A mine went off. Game over.");
 }
 
-// Cells the view leaves are forgotten, so a long look around costs nothing lasting.
+// A cell stays the board's cell as the view moves; the table's place of it changes.
+TEST_F(BoardAccessibility, TheTableFollowsTheView) {
+  app->startClassicGame(100, 100, 10, 0);
+  settle();
+  QAccessibleInterface* c = table()->cellAt(2, 3);
+  QAccessibleInterface* twoRight = table()->cellAt(2, 5);
+  const QString name = c->text(QAccessible::Name);
+  app->view().scrollX += 32;
+  EXPECT_EQ(c->text(QAccessible::Name), name);
+  EXPECT_EQ(c->tableCellInterface()->columnIndex(), 1);
+  EXPECT_EQ(table()->cellAt(2, 1), c);
+  EXPECT_EQ(table()->cellAt(2, 3), twoRight);
+}
+
 TEST_F(BoardAccessibility, ANewBoardIsReadAfresh) {
   QAccessibleInterface* before = table()->cellAt(8, 8);
   ASSERT_NE(before, nullptr);

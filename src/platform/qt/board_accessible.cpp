@@ -1,5 +1,7 @@
 #include "platform/qt/board_accessible.h"
 
+#include <vector>
+
 #include "platform/qt/board_items_accessible.h"
 #include "platform/qt/canvas_widget.h"
 
@@ -158,13 +160,19 @@ void BoardAccessible::forgetCellsOutside(const BoardArea& kept) const {
 
 void BoardAccessible::boardChanged() {
   forgetCellsOutside(area());
+  // Told once all are known: a screen reader that asks back while hearing
+  // may make new cells, which must not disturb the walk.
+  std::vector<QAccessible::Id> renamed;
   for (const auto& [key, id] : cells_) {
     auto* item = static_cast<BoardItem*>(QAccessible::accessibleInterface(id));
-    if (item && item->nameChanged()) tell(item, QAccessible::NameChanged);
+    if (item && item->nameChanged()) renamed.push_back(id);
   }
   for (const auto& [figure, id] : texts_) {
     auto* item = static_cast<BoardItem*>(QAccessible::accessibleInterface(id));
-    if (item && item->isValid() && item->nameChanged()) tell(item, QAccessible::NameChanged);
+    if (item && item->isValid() && item->nameChanged()) renamed.push_back(id);
+  }
+  for (const QAccessible::Id id : renamed) {
+    if (QAccessibleInterface* item = QAccessible::accessibleInterface(id)) tell(item, QAccessible::NameChanged);
   }
 }
 

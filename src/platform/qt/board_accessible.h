@@ -8,7 +8,6 @@
 #include <QRect>
 #include <cstdint>
 #include <unordered_map>
-#include <vector>
 
 #include "platform/gui/gui.h"
 
