@@ -11,7 +11,11 @@ void GameApp::handleMenu(int tag) {
     case TagStartNewGame: startInfiniteGame(-1, -1); break;
     case TagContinue: continueLastGame(); break;
     case TagPause: setPaused(!paused_); break;
-    case TagRecentre: centreOnCurrentGame(); break;
+    case TagRecentre:
+      centreOnCurrentGame();
+      // In keyboard play the cursor comes back with the view.
+      if (keyboardPlay_) cursor_.moveToStart(session_.game());
+      break;
     case TagZoomIn: changeZoom(zoom_ + 1); break;
     case TagZoomOut: changeZoom(zoom_ - 1); break;
     case TagActualSize: changeZoom(1); break;
@@ -31,14 +35,20 @@ void GameApp::handleMenu(int tag) {
     case TagClassicNoGuess: setNoGuessBoards(!session_.noGuessBoards()); break;
     case TagClassicCustom: customBoardDialog_->open(); break;
     case TagClassicRules: tell(helpTexts_.classicRulesText); break;
+    case TagKeyboardPlay: setKeyboardPlay(!keyboardPlay_); break;
     default:
       if (const std::optional<render::ThemeId> theme = themeOfTag(tag)) changeTheme(*theme);
       break;
   }
 }
 
-// Whatever the player starts or continues is played at once.
-void GameApp::started(const game::minesweeperindex&, bool) { setPaused(false); }
+// Whatever the player starts or continues is played at once, with the
+// cursor at its middle.
+void GameApp::started(const game::minesweeperindex& game, bool) {
+  setPaused(false);
+  cursor_.moveToStart(game);
+  followingCursor_ = false;
+}
 
 void GameApp::showContinueAvailable() { gui_.enableGadget(menus_.item(TagContinue), lastGame_.available()); }
 

@@ -6,6 +6,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <vector>
 #include <string>
 
 #include "app/best_times_window.h"
@@ -14,6 +15,9 @@
 #include "app/game_session.h"
 #include "app/help_texts.h"
 #include "app/input.h"
+#include "app/key_bindings.h"
+#include "app/keyboard_cursor.h"
+#include "app/keys_window.h"
 #include "app/last_game.h"
 #include "app/last_game_keeper.h"
 #include "app/menus.h"
@@ -84,6 +88,20 @@ class GameApp : private GameListener {
   gui::GadgetId mainWindow() const { return mainWindow_; }
   gui::GadgetId boardCanvas() const { return boardCanvas_; }
 
+  // Keyboard play: the cursor's cell (global cell coordinates) is read here,
+  // and keyboardCursor().addListener() hears each of its moves.
+  const KeyboardCursor& keyboardCursor() const { return cursor_; }
+  KeyboardCursor& keyboardCursor() { return cursor_; }
+  bool keyboardPlay() const { return keyboardPlay_; }
+  void setKeyboardPlay(bool on);
+  // Z and X act at the mouse pointer while keyboard play is off.
+  bool pointerKeys() const { return pointerKeys_; }
+  void setPointerKeys(bool on);
+  const KeyBindings& keyBindings() const { return keys_; }
+  // The keys the player may not give an action: the menus', scrolling, Escape.
+  std::vector<FixedKey> fixedKeys() const;
+  KeysWindow& keysWindow() { return *keysWindow_; }
+
  private:
   game::Services gameServices();
   void createMainWindow();
@@ -106,11 +124,21 @@ class GameApp : private GameListener {
   void showTheme(render::ThemeId id);
   void changeTheme(render::ThemeId id);
   void actOnGame(gui::GadgetId focus);
+  // Keyboard play and the keys at the pointer, on the pass after their key went down.
+  void loadKeys();
+  void showKeyboardPlay(bool on);
+  void showRecentreKey();
+  void addKeyMove(PassMoves& moves, uint32_t time);
+  std::optional<game::Move> keyMove(game::Action action, CursorCell at, uint32_t time);
+  void moveCursorByKey(CursorCell step, int repeatKey);
+  void repeatCursorKey();
+  void followCursorView(double elapsedMs);
+  render::Cursor cursorShown() const;
   void handleEvent(const gui::Event& event);
   void handleMenu(int tag);
   void handleWindowClose(gui::GadgetId source);
   // The windows over the game, which every gadget action and window close is offered to.
-  std::array<Dialog*, 3> dialogs();
+  std::array<Dialog*, 4> dialogs();
   void centreOnCurrentGame();
   void setPaused(bool on);
   // The game's clock stands while a window that keeps the player from the board is open.
@@ -143,11 +171,21 @@ class GameApp : private GameListener {
   std::unique_ptr<PleaseWaitWindow> pleaseWait_;
   std::unique_ptr<CustomBoardDialog> customBoardDialog_;
   std::unique_ptr<BestTimesWindow> bestTimesWindow_;
+  std::unique_ptr<KeysWindow> keysWindow_;
   PlayerRecords records_;
   LastGame lastGame_;
   std::optional<uint32_t> fixedSeed_;  // a debugging aid; normally the clock seeds each game
   std::unique_ptr<RecordsKeeper> recordsKeeper_;
   std::unique_ptr<LastGameKeeper> lastGameKeeper_;
+  KeyBindings keys_;
+  KeyboardCursor cursor_;
+  bool keyboardPlay_ = false;
+  bool pointerKeys_ = true;
+  bool followingCursor_ = false;  // the view glides towards the cursor
+  // A cursor key held repeats its step from nextRepeat_ on.
+  int repeatKey_ = 0;
+  CursorCell repeatStep_;
+  uint32_t nextRepeat_ = 0;
   // Last, so that its game goes first, while the renderer still holds the pictures of its chunks.
   GameSession session_;
 };

@@ -15,12 +15,23 @@ struct Item {
   int secondHotKey = 0;
 };
 
+std::string withoutMnemonic(std::string text) {
+  if (const std::size_t at = text.find('&'); at != std::string::npos) text.erase(at, 1);
+  return text;
+}
+
+void recordHotKeys(Menus& menus, const Item& item) {
+  for (const int key : {item.hotKey, item.secondHotKey})
+    if (key != 0) menus.hotKeys.push_back({key, item.tag, withoutMnemonic(item.text)});
+}
+
 gui::GadgetId buildMenu(gui::Gui& gui, gui::GadgetId mainWindow, const char* title, std::initializer_list<Item> items,
                         Menus& menus) {
   const gui::GadgetId menu = gui.createMenu(title, 0, mainWindow);
   for (const Item& item : items) {
     const gui::GadgetId id = gui.createMenu(item.text, item.tag, menu, item.hotKey, item.secondHotKey);
     if (item.tag != 0) menus.items[item.tag] = id;
+    recordHotKeys(menus, item);
   }
   return menu;
 }
@@ -36,6 +47,15 @@ void buildThemeMenu(gui::Gui& gui, Menus& menus) {
     items.push_back(item);
   }
   gui.groupMenuItems(items);
+}
+
+// Last in the Commands menu, after the theme: switched on and off, so it
+// carries a check mark.
+void buildKeyboardPlayItem(gui::Gui& gui, Menus& menus) {
+  const Item item{"&Keyboard play", TagKeyboardPlay, gui::KeyF6};
+  menus.items[item.tag] = gui.createMenu(item.text, item.tag, menus.commandsMenu, item.hotKey);
+  recordHotKeys(menus, item);
+  gui.setMenuItemChecked(menus.items[item.tag], false);
 }
 
 }  // namespace
@@ -65,6 +85,7 @@ Menus buildMenus(gui::Gui& gui, gui::GadgetId mainWindow) {
                                  },
                                  menus);
   buildThemeMenu(gui, menus);
+  buildKeyboardPlayItem(gui, menus);
   menus.gameMenu = buildMenu(gui, mainWindow, "&Game",
                              {
                                  {"&Infinite: Beginner", TagInfiniteBeginner},

@@ -2,6 +2,8 @@
 // The main window's menu bar: three menus whose items raise menu actions
 // carrying their tags.
 #include <map>
+#include <string>
+#include <vector>
 
 #include "platform/gui/gui.h"
 
@@ -21,7 +23,8 @@ enum MenuTag : int {
   TagAbout = 23,
   TagBestTimes = 24,
   TagExit = 30,
-  TagThemeClassic = 40,  // then one tag per theme, in the order of render::allThemes
+  TagThemeClassic = 40,
+  TagKeyboardPlay = 60,  // then one tag per theme, in the order of render::allThemes
   TagInfiniteBeginner = 100,
   TagInfiniteNormal = 101,
   TagInfiniteRules = 111,
@@ -34,10 +37,18 @@ enum MenuTag : int {
   TagClassicRules = 211,
 };
 
+// A key that chooses a menu item, and the item's text without its "&".
+struct MenuHotKey {
+  int key;
+  int tag;
+  std::string text;
+};
+
 struct Menus {
   gui::GadgetId commandsMenu = 0, gameMenu = 0, classicMenu = 0;
   gui::GadgetId themeMenu = 0;  // inside commandsMenu
   std::map<int, gui::GadgetId> items;  // by tag
+  std::vector<MenuHotKey> hotKeys;      // every item's, as first built
 
   gui::GadgetId item(int tag) const {
     const auto found = items.find(tag);

@@ -68,6 +68,7 @@ void GameApp::startUp() {
   gui_.setMenuItemChecked(menus_.item(TagClassicNoGuess), session_.noGuessBoards());
   gui_.events().setHook([this](const gui::Event& event) { canvasEventHook(event); });
   createDialogs();
+  loadKeys();
   listenToSession();
   helpTexts_ = composeHelpTexts();
   // A warning below then stands over the board, not over an unpainted canvas.

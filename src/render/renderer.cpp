@@ -3,6 +3,7 @@
 #include "render/board_drawing.h"
 #include "render/board_geometry.h"
 #include "render/coverage.h"
+#include "render/cursor_drawing.h"
 #include "render/hud.h"
 #include "render/paused_screen.h"
 
@@ -52,6 +53,11 @@ void Renderer::setTheme(ThemeId id) {
 
 void Renderer::drawFrame(game::minesweeperindex& game, const View& view, const Pointer& pointer,
                          const settings::Options& options, game::Progress* progress) {
+  drawFrame(game, view, pointer, Cursor{}, options, progress);
+}
+
+void Renderer::drawFrame(game::minesweeperindex& game, const View& view, const Pointer& pointer, const Cursor& cursor,
+                         const settings::Options& options, game::Progress* progress) {
   if (!options.cacheGraphics) pictures_.releaseAll();
   pictures_.nextFrame();
   DrawContext dc = context(options, pointer, progress);
@@ -63,6 +69,7 @@ void Renderer::drawFrame(game::minesweeperindex& game, const View& view, const P
   if (game.origin) render(dc, *game.origin, viewOffset(view.scrollX), viewOffset(view.scrollY));
   if (dc.refreshedPictures > 0 && progress) progress->hide();
   if (game.gameover == 1) tintFinishedGame(dc, game);
+  drawCursor(graphics_, cursor, viewOffset(view.scrollX), viewOffset(view.scrollY));
   drawHud(dc, game);
 }
 

@@ -71,10 +71,12 @@ TEST_F(ThemeStartTest, AFirstStartOnADarkDesktopIsDark) {
 TEST_F(ShellTest, TheThemeSubmenuFollowsTheDesignedCommandsWithOneRadioItemPerTheme) {
   const gui::GadgetId commands = app->menus().commandsMenu;
   const std::vector<gui::GadgetId> items = fake.children(commands);
-  ASSERT_GE(items.size(), 2u);
-  EXPECT_EQ(items.back(), app->menus().themeMenu);
-  EXPECT_EQ(fake.gadget(items.back()).text, "&Theme");
-  EXPECT_TRUE(fake.gadget(items[items.size() - 2]).text.empty()) << "a separator before it";
+  ASSERT_GE(items.size(), 3u);
+  // Only Keyboard play comes after it.
+  EXPECT_EQ(items.back(), app->menus().item(app::TagKeyboardPlay));
+  EXPECT_EQ(items[items.size() - 2], app->menus().themeMenu);
+  EXPECT_EQ(fake.gadget(items[items.size() - 2]).text, "&Theme");
+  EXPECT_TRUE(fake.gadget(items[items.size() - 3]).text.empty()) << "a separator before it";
   std::vector<std::string> texts;
   for (gui::GadgetId item : fake.children(app->menus().themeMenu)) {
     texts.push_back(fake.gadget(item).text);

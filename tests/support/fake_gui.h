@@ -12,7 +12,7 @@
 
 namespace fake {
 
-enum class GadgetKind { Window, Canvas, Button, ProgressBar, Menu, Label, NumberField, List };
+enum class GadgetKind { Window, Canvas, Button, ProgressBar, Menu, Label, NumberField, List, KeyField };
 
 struct Gadget {
   GadgetKind kind = GadgetKind::Window;
@@ -98,6 +98,8 @@ class FakeGui : public gui::Gui {
   void writeTextSetting(const std::string& key, const std::string& value) override { textSettings[key] = value; }
   bool desktopPaletteDark() const override { return desktopDark; }
   void useDarkPalette(bool dark) override { darkPalette = dark; }
+  gui::GadgetId createKeyField(gui::GadgetId window, int x, int y, int w, int h) override;
+  void setMenuHotKeys(gui::GadgetId item, int hotKey, int secondHotKey) override;
 
   // Reading and acting, as a test would.
   const Gadget& gadget(gui::GadgetId id) const { return at(id); }
@@ -112,6 +114,8 @@ class FakeGui : public gui::Gui {
   // Typing into a number field: the toolkit keeps the value within its range.
   void enterNumber(gui::GadgetId field, int value);
   void chooseListRow(gui::GadgetId list, int row);
+  // A key pressed in a key field (withCtrl() with Ctrl).
+  void pressKeyIn(gui::GadgetId field, int key);
   void closeWindow(gui::GadgetId window);
   void setMinimised(gui::GadgetId window, bool minimised) { at(window).minimised = minimised; }
   void emit(const gui::Event& event) { queue_.emit(event); }

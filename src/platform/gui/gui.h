@@ -123,6 +123,13 @@ class Gui {
   // Every window, menu and dialog of the program in a dark palette, or back
   // in the desktop's own look.
   virtual void useDarkPalette(bool dark) = 0;
+
+  // A field that takes one key press at a time: each press raises a gadget
+  // action carrying its key code, withCtrl() when Ctrl is held. Modifiers
+  // alone, Tab and Escape keep their usual meaning; setGadgetText sets what it shows.
+  virtual GadgetId createKeyField(GadgetId window, int x, int y, int w, int h) = 0;
+  // Replaces a menu item's hot keys (0: none).
+  virtual void setMenuHotKeys(GadgetId item, int hotKey, int secondHotKey) = 0;
 };
 
 inline constexpr const char* applicationTitle = "Minesweeper Orlendis Demo";

@@ -87,6 +87,8 @@ class QtGui : public Gui {
   void writeTextSetting(const std::string& key, const std::string& value) override;
   bool desktopPaletteDark() const override;
   void useDarkPalette(bool dark) override;
+  GadgetId createKeyField(GadgetId window, int x, int y, int w, int h) override;
+  void setMenuHotKeys(GadgetId item, int hotKey, int secondHotKey) override;
 
   // The widget behind a gadget (a window's own widget for a window), or null
   // for menus, items and unknown ids.
@@ -95,7 +97,7 @@ class QtGui : public Gui {
   QAction* action(GadgetId gadget) const;
 
  private:
-  enum class Kind { Window, Canvas, Button, ProgressBar, Menu, MenuItem, Label, NumberField, List };
+  enum class Kind { Window, Canvas, Button, ProgressBar, Menu, MenuItem, Label, NumberField, List, KeyField };
   struct Gadget {
     Kind kind;
     QPointer<QWidget> widget;  // the window itself for a window, the QMenu for a menu
