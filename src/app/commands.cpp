@@ -11,12 +11,15 @@ void GameApp::handleMenu(int tag) {
     case TagStartNewGame: startInfiniteGame(-1, -1); break;
     case TagContinue: continueLastGame(); break;
     case TagPause: setPaused(!paused_); break;
-    // While a replay is watched, Space plays and pauses it.
+    // While a replay is watched, Space plays and pauses it; in keyboard
+    // play the cursor comes back with the view.
     case TagRecentre:
-      if (replay_)
+      if (replay_) {
         replay_->togglePlaying(gui_.millisecs());
-      else
+      } else {
         centreOnCurrentGame();
+        if (keyboardPlay_) cursor_.moveToStart(session_.game());
+      }
       break;
     case TagZoomIn: changeZoom(zoom_ + 1); break;
     case TagZoomOut: changeZoom(zoom_ - 1); break;
@@ -40,27 +43,32 @@ void GameApp::handleMenu(int tag) {
     case TagClassicCustom: customBoardDialog_->open(); break;
     case TagClassicRules: tell(helpTexts_.classicRulesText); break;
     case TagOpenReplay: openReplay(); break;
-    case TagExportReplay:
-      if (replay_) exportReplay(replay_->replay().record());
-      break;
+    case TagExportReplay: exportShownGame(); break;
     case TagLeaveReplay: leaveReplay(); break;
     case TagRankedBeginner: startGame(game::rankedBeginnerBoard.kind()); break;
     case TagRankedIntermediate: startGame(game::rankedIntermediateBoard.kind()); break;
     case TagRankedExpert: startGame(game::rankedExpertBoard.kind()); break;
     case TagShowFigures: figuresLine_->setShowFigures(!figuresLine_->showFigures()); break;
     case TagLiveFigures: figuresLine_->setShowLive(!figuresLine_->showLive()); break;
+    case TagKeyboardPlay: setKeyboardPlay(!keyboardPlay_); break;
     default:
       if (const std::optional<render::ThemeId> theme = themeOfTag(tag)) changeTheme(*theme);
       break;
   }
 }
 
-// Whatever the player starts or continues is played at once.
-void GameApp::started(const game::minesweeperindex&, bool) {
+// Whatever the player starts or continues is played at once, with the
+// cursor at its middle.
+void GameApp::started(const game::minesweeperindex& game, bool) {
   setPaused(false);
   clearHint();
   lastMoveCell_.reset();
+  cursor_.moveToStart(game);
+  followingCursor_ = false;
+  enableReplayItems();
 }
+
+void GameApp::ended(const game::minesweeperindex&) { enableReplayItems(); }
 
 void GameApp::showContinueAvailable() { gui_.enableGadget(menus_.item(TagContinue), lastGame_.available()); }
 

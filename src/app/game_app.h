@@ -6,6 +6,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <vector>
 #include <string>
 
 #include "app/best_times_window.h"
@@ -19,6 +20,9 @@
 #include "app/hint_finder.h"
 #include "app/history_keeper.h"
 #include "app/input.h"
+#include "app/key_bindings.h"
+#include "app/keyboard_cursor.h"
+#include "app/keys_window.h"
 #include "app/last_game.h"
 #include "app/last_game_keeper.h"
 #include "app/menus.h"
@@ -74,7 +78,7 @@ class GameApp : private GameListener {
   // F3: the kept game comes back; the game left for it is kept in its place.
   void continueLastGame();
   void showGreyModeWarning();
-  // Hint: marks a cell logic proves safe near the last move, or says why none is.
+  // Hint: marks a cell logic proves safe near the cursor or the last move, or says why none is.
   void showHint();
   const std::optional<render::CellSpot>& hintCell() const { return hintCell_; }
 
@@ -117,6 +121,20 @@ class GameApp : private GameListener {
   gui::GadgetId mainWindow() const { return mainWindow_; }
   gui::GadgetId boardCanvas() const { return boardCanvas_; }
 
+  // Keyboard play: the cursor's cell (global cell coordinates) is read here,
+  // and keyboardCursor().addListener() hears each of its moves.
+  const KeyboardCursor& keyboardCursor() const { return cursor_; }
+  KeyboardCursor& keyboardCursor() { return cursor_; }
+  bool keyboardPlay() const { return keyboardPlay_; }
+  void setKeyboardPlay(bool on);
+  // Z and X act at the mouse pointer while keyboard play is off.
+  bool pointerKeys() const { return pointerKeys_; }
+  void setPointerKeys(bool on);
+  const KeyBindings& keyBindings() const { return keys_; }
+  // The keys the player may not give an action: the menus', scrolling, Escape.
+  std::vector<FixedKey> fixedKeys() const;
+  KeysWindow& keysWindow() { return *keysWindow_; }
+
  private:
   game::Services gameServices();
   void createMainWindow();
@@ -126,6 +144,8 @@ class GameApp : private GameListener {
   void startGame(const game::BoardKind& kind);
   void showContinueAvailable();
   void started(const game::minesweeperindex& game, bool continued) override;
+  // A game kept in the history can be exported from now on.
+  void ended(const game::minesweeperindex& game) override;
   // A move ends a hint's mark; the first click of a no-guess board that had
   // to be placed as usual says so.
   void movePlayed(const game::minesweeperindex& game, const game::Move& move,
@@ -140,18 +160,29 @@ class GameApp : private GameListener {
   void showTheme(render::ThemeId id);
   void changeTheme(render::ThemeId id);
   void actOnGame(gui::GadgetId focus);
+  // Keyboard play and the keys at the pointer, on the pass after their key went down.
+  void loadKeys();
+  void showKeyboardPlay(bool on);
+  void showRecentreKey();
+  void addKeyMove(PassMoves& moves, uint32_t time);
+  std::optional<game::Move> keyMove(game::Action action, CursorCell at, uint32_t time);
+  void moveCursorByKey(CursorCell step, int repeatKey);
+  void repeatCursorKey();
+  void followCursorView(double elapsedMs);
+  render::Cursor cursorShown() const;
   void handleEvent(const gui::Event& event);
   void keepPointer(const gui::Event& event);
   void handleMenu(int tag);
   void handleWindowClose(gui::GadgetId source);
   // The windows over the game, which every gadget action and window close is offered to.
-  std::array<Dialog*, 4> dialogs();
+  std::array<Dialog*, 5> dialogs();
   void centreOnCurrentGame();
   void setPaused(bool on);
   // The game's clock stands while a window that keeps the player from the board is open.
   void followModalWindows();
   // A message box; the game's clock stands while it is open.
   void tell(const std::string& text);
+  render::CellSpot hintNear(const CellArea& view) const;
   void markHint(render::CellSpot cell, const CellArea& view, int width, int height);
   void clearHint();
   // A key of the replay controls while watching; true when it was one.
@@ -159,6 +190,9 @@ class GameApp : private GameListener {
   void showReplayState();
   void drawReplayFrame();
   void enableReplayItems();
+  const game::GameRecord* shownGame() const;
+  void focusScreenReaderOn(CursorCell cell);
+  void exportShownGame();
 
   gui::Gui& gui_;
   GameClock gameClock_{[this] { return gui_.millisecs(); }};
@@ -186,6 +220,7 @@ class GameApp : private GameListener {
   std::unique_ptr<CustomBoardDialog> customBoardDialog_;
   std::unique_ptr<BestTimesWindow> bestTimesWindow_;
   std::unique_ptr<StatisticsWindow> statisticsWindow_;
+  std::unique_ptr<KeysWindow> keysWindow_;
   PlayerRecords records_;
   LastGame lastGame_;
   std::optional<render::CellSpot> hintCell_;      // marked until the next move
@@ -202,6 +237,15 @@ class GameApp : private GameListener {
   GameHistory history_;
   std::unique_ptr<HistoryKeeper> historyKeeper_;
   std::unique_ptr<FiguresLine> figuresLine_;
+  KeyBindings keys_;
+  KeyboardCursor cursor_;
+  bool keyboardPlay_ = false;
+  bool pointerKeys_ = true;
+  bool followingCursor_ = false;  // the view glides towards the cursor
+  // A cursor key held repeats its step from nextRepeat_ on.
+  int repeatKey_ = 0;
+  CursorCell repeatStep_;
+  uint32_t nextRepeat_ = 0;
   // Last, so that its game goes first, while the renderer still holds the pictures of its chunks.
   GameSession session_;
 };

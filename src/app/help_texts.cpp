@@ -39,7 +39,14 @@ std::string controls() {
          "cell around it at once.\n\nOn infinite mode, you will only be able to deal with cells that are already "
          "connected to a revealed cell.\n\nUse Arrow Keys from your keyboard to scroll around the board and Space "
          "to re-center.\n\nYou can customise the scroll speed and choose an extra set of key to scroll the camera "
-         "around by using the option menu.";
+         "around by using the option menu."
+         // Added after the original text, which stays as it was.
+         "\n\nKeyboard play (F6, or Commands > Keyboard play): the Arrow Keys move a cursor over the board, "
+         "Ctrl with an Arrow Key five cells at once. Space, Return or Z reveals the cell under the cursor, or "
+         "uncovers every cell around a number whose mines are all marked; X or Ctrl+Space places a mark, then a "
+         "Questionmark. The extra scroll keys still scroll, and Home re-centers.\n\nWithout keyboard play, Z and "
+         "X act at the mouse pointer like the left and right buttons (the options can turn them off). Options > "
+         "Keys... lets you choose other keys.";
 }
 
 // The game is published without a contact address or web site. The version

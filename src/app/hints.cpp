@@ -1,4 +1,5 @@
 // The Hint command: one cell logic proves safe, marked until the next move.
+// Hint looks near the cursor in keyboard play, else near the last move.
 #include "app/game_app.h"
 #include "app/hint_finder.h"
 #include "game/board/geometry.h"
@@ -16,8 +17,7 @@ void GameApp::showHint() {
   if (paused_ || game.gameover != 0) return;
   const int width = gui_.clientWidth(boardCanvas_), height = gui_.clientHeight(boardCanvas_);
   const CellArea view = cellsInView(view_, width, height);
-  const render::CellSpot near = lastMoveCell_.value_or(
-      render::CellSpot{view.left + view.width / 2, view.top + view.height / 2});
+  const render::CellSpot near = hintNear(view);
   const game::Hint hint = hintFor(game, view, near.x, near.y);
   switch (hint.outcome) {
     case game::HintOutcome::safeCell:
@@ -32,6 +32,12 @@ void GameApp::showHint() {
     case game::HintOutcome::undecided: tell(hintUndecidedText); break;
     case game::HintOutcome::nothingLeft: tell(nothingLeftText); break;
   }
+}
+
+// The cursor in keyboard play, else the last move, else the middle of the view.
+render::CellSpot GameApp::hintNear(const CellArea& view) const {
+  if (keyboardPlay_) return {cursor_.cell().x, cursor_.cell().y};
+  return lastMoveCell_.value_or(render::CellSpot{view.left + view.width / 2, view.top + view.height / 2});
 }
 
 // A cell out of sight is brought to the middle of the canvas.

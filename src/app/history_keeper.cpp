@@ -1,5 +1,7 @@
 #include "app/history_keeper.h"
 
+#include <utility>
+
 #include <chrono>
 
 #include "game/kept/records.h"
@@ -39,6 +41,7 @@ void HistoryKeeper::keep(const game::minesweeperindex& game, game::GameResult re
   record.hintUsed = session_.hintUsed();
   record.questionMarks = options_.noQuestionMarks == 0;
   history_.append(record);
+  lastKept_ = std::move(record);
 }
 
 }  // namespace app

@@ -4,6 +4,7 @@
 // or by quitting. A game continued with F3 is recorded from the continue on.
 // The shell hands it the mouse as it moves, so a replay shows the pointer.
 #include <cstdint>
+#include <optional>
 
 #include "app/game_history.h"
 #include "app/game_session.h"
@@ -23,6 +24,9 @@ class HistoryKeeper : public GameListener {
   void ended(const game::minesweeperindex& game) override;
   void left(const game::minesweeperindex& game, Leaving how) override;
 
+  // The game kept last in this run, for Export replay; none before the first.
+  const std::optional<game::GameRecord>& lastKept() const { return lastKept_; }
+
   // The mouse at board pixel (x, y), at the game's clock.
   void pointer(int32_t x, int32_t y, game::PointerEvent event, uint32_t gameTime) {
     recorder_.addPointer(x, y, event, gameTime);
@@ -36,6 +40,7 @@ class HistoryKeeper : public GameListener {
   const settings::Options& options_;
   game::GameRecorder recorder_;
   int64_t firstMoveAt_ = 0;  // seconds since 1970-01-01 UTC
+  std::optional<game::GameRecord> lastKept_;
 };
 
 }  // namespace app

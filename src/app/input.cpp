@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "game/board/geometry.h"
+#include "platform/gui/gui.h"
 
 namespace app {
 namespace {
@@ -70,7 +71,10 @@ void recordEvent(InputState& input, const gui::Event& event) {
       break;
     case gui::MouseDown: pressButton(input, event.data); break;
     case gui::MouseUp: releaseButton(input, event.data); break;
-    case gui::EventId::KeyDown: setKey(input, event.data, 1); break;
+    case gui::EventId::KeyDown:
+      setKey(input, event.data, 1);
+      input.keyPressed = (event.mods & gui::ModCtrl) ? gui::withCtrl(event.data) : event.data;
+      break;
     case gui::EventId::KeyUp: setKey(input, event.data, 0); break;
     default: break;
   }
@@ -83,6 +87,7 @@ void clearOnePassFlags(InputState& input) {
   input.rightPressed = 0;
   input.rightReleased = 0;
   input.middleReleased = 0;
+  input.keyPressed = 0;
 }
 
 BoardPoint boardPointAt(int32_t canvasX, int32_t canvasY, const render::View& view) {

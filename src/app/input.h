@@ -22,6 +22,7 @@ struct InputState {
   int32_t rightPressed = 0;
   int32_t rightReleased = 0;
   int32_t middleReleased = 0;
+  int32_t keyPressed = 0;  // the key that went down, gui::withCtrl() with Ctrl; 0: none
 
   bool keyHeld(int keyCode) const;
 };

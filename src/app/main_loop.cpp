@@ -17,7 +17,7 @@ void GameApp::drawFrame() {
   else if (paused_)
     renderer_.drawPausedFrame(session_.game(), options_);
   else
-    renderer_.drawFrame(session_.game(), view_, input_.pointer, options_, &progress_);
+    renderer_.drawFrame(session_.game(), view_, input_.pointer, cursorShown(), options_, &progress_);
   const gfx::Graphics& canvas = renderer_.graphics();
   gui_.present(boardCanvas_, canvas.backBuffer().data(), canvas.width(), canvas.height());
 }
@@ -35,11 +35,20 @@ void GameApp::canvasEventHook(const gui::Event& event) {
 }
 
 void GameApp::actOnGame(gui::GadgetId focus) {
-  if (focus != boardCanvas_ && focus != 0) return;
+  if (focus != boardCanvas_ && focus != 0) {
+    // Nothing moves on its own while another window has the keys.
+    followingCursor_ = false;
+    repeatKey_ = 0;
+    return;
+  }
   // No move while the clock stands: none could be timed.
   if (!gameClock_.held()) {
-    const PassMoves moves = mouseMoves(input_, view_, session_.game().timePlayed());
+    PassMoves moves = mouseMoves(input_, view_, session_.game().timePlayed());
+    addKeyMove(moves, session_.game().timePlayed());
     session_.playPass(moves.span(), options_.noQuestionMarks == 0);
+    repeatCursorKey();
+  } else {
+    repeatKey_ = 0;
   }
   if (replay_) {
     replay_->advance(gui_.millisecs());
@@ -48,7 +57,9 @@ void GameApp::actOnGame(gui::GadgetId focus) {
   figuresLine_->tick(session_.game());
   // Unsigned difference: the 32-bit clock may wrap.
   const uint32_t now = gui_.millisecs();
-  scrollView(view_, input_, options_, static_cast<double>(now - state_.lastScrollTime));
+  const double elapsed = static_cast<double>(now - state_.lastScrollTime);
+  scrollView(view_, input_, options_, elapsed, !keyboardPlay_);
+  followCursorView(elapsed);
   state_.lastScrollTime = now;
 }
 
@@ -118,7 +129,8 @@ int GameApp::idleWait(bool tookEvent) const {
   if (tookEvent || gui_.events().size() > 0) return 0;
   const render::Pointer& pointer = input_.pointer;
   if (pointer.leftDown || pointer.rightDown || pointer.middleDown) return 0;
-  if (scrollKeyHeld(input_, options_)) return 0;
+  if (scrollKeyHeld(input_, options_, !keyboardPlay_)) return 0;
+  if (followingCursor_ || repeatKey_ != 0) return 0;
   if (gui_.gadgetVisible(pleaseWait_->window())) return 0;
   // A replay playing moves its pointer and its timer: about sixty frames a second.
   if (replay_) return replay_->playing() ? replayFramePeriod : -1;
@@ -137,6 +149,7 @@ void GameApp::handleEvent(const gui::Event& event) {
   switch (event.id) {
     case gui::GadgetAction:
       clearKeyStates(input_);
+      if (event.source == keysWindow_->keyField()) keysWindow_->keyPressed(event.data);
       for (Dialog* dialog : dialogs()) dialog->handleGadgetAction(event.source);
       break;
     case gui::ListHeaderClicked:
@@ -177,8 +190,9 @@ void GameApp::handleWindowClose(gui::GadgetId source) {
   }
 }
 
-std::array<Dialog*, 4> GameApp::dialogs() {
-  return {optionsDialog_.get(), customBoardDialog_.get(), bestTimesWindow_.get(), statisticsWindow_.get()};
+std::array<Dialog*, 5> GameApp::dialogs() {
+  return {optionsDialog_.get(), customBoardDialog_.get(), bestTimesWindow_.get(), statisticsWindow_.get(),
+          keysWindow_.get()};
 }
 
 }  // namespace app

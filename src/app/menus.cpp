@@ -1,6 +1,7 @@
 #include "app/menus.h"
 
 #include <initializer_list>
+#include <string>
 #include <vector>
 
 #include "app/theme_choice.h"
@@ -15,10 +16,21 @@ struct Item {
   int secondHotKey = 0;
 };
 
+std::string withoutMnemonic(std::string text) {
+  if (const std::size_t at = text.find('&'); at != std::string::npos) text.erase(at, 1);
+  return text;
+}
+
+void recordHotKeys(Menus& menus, const Item& item) {
+  for (const int key : {item.hotKey, item.secondHotKey})
+    if (key != 0) menus.hotKeys.push_back({key, item.tag, withoutMnemonic(item.text)});
+}
+
 void addItems(gui::Gui& gui, gui::GadgetId menu, std::initializer_list<Item> items, Menus& menus) {
   for (const Item& item : items) {
     const gui::GadgetId id = gui.createMenu(item.text, item.tag, menu, item.hotKey, item.secondHotKey);
     if (item.tag != 0) menus.items[item.tag] = id;
+    recordHotKeys(menus, item);
   }
 }
 
@@ -42,20 +54,23 @@ void buildThemeMenu(gui::Gui& gui, Menus& menus) {
 }
 
 // After the original items: the Theme submenu, then the other added
-// commands. Statistics has no letter: every one of its letters is taken in
-// this menu.
+// commands; Keyboard play is switched on and off, so it carries a check
+// mark. Statistics has no letter: every one of its letters is taken in this
+// menu.
 void buildAddedCommands(gui::Gui& gui, Menus& menus) {
   buildThemeMenu(gui, menus);
   addItems(gui, menus.commandsMenu,
            {
                {"", 0},
                {"&Hint", TagHint, 'H'},
+               {"&Keyboard play", TagKeyboardPlay, gui::KeyF6},
                {"Statistics...", TagStatistics, gui::KeyF5},
                {"Open repla&y...", TagOpenReplay},
                {"E&xport replay...", TagExportReplay},
                {"Lea&ve replay", TagLeaveReplay},
            },
            menus);
+  gui.setMenuItemChecked(menus.items[TagKeyboardPlay], false);
 }
 
 // After the original items: the boards every competition program shares,

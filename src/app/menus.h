@@ -2,6 +2,8 @@
 // The main window's menu bar: three menus whose items raise menu actions
 // carrying their tags.
 #include <map>
+#include <string>
+#include <vector>
 
 #include "platform/gui/gui.h"
 
@@ -23,7 +25,8 @@ enum MenuTag : int {
   TagHint = 25,
   TagStatistics = 26,
   TagExit = 30,
-  TagThemeClassic = 40,  // then one tag per theme, in the order of render::allThemes
+  TagThemeClassic = 40,
+  TagKeyboardPlay = 60,  // then one tag per theme, in the order of render::allThemes
   TagInfiniteBeginner = 100,
   TagInfiniteNormal = 101,
   TagInfiniteRules = 111,
@@ -44,11 +47,19 @@ enum MenuTag : int {
   TagLiveFigures = 231,
 };
 
+// A key that chooses a menu item, and the item's text without its "&".
+struct MenuHotKey {
+  int key;
+  int tag;
+  std::string text;
+};
+
 struct Menus {
   gui::GadgetId commandsMenu = 0, gameMenu = 0, classicMenu = 0;
   gui::GadgetId themeMenu = 0;  // inside commandsMenu, then the added items
   gui::GadgetId rankedMenu = 0;  // inside classicMenu
   std::map<int, gui::GadgetId> items;  // by tag
+  std::vector<MenuHotKey> hotKeys;      // every item's, as first built
 
   gui::GadgetId item(int tag) const {
     const auto found = items.find(tag);

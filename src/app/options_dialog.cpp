@@ -54,6 +54,10 @@ void OptionsDialog::build(gui::GadgetId parent) {
                       "Use grayscales instead of chromatic graphics");
   background_ = addOption("Variable classic BG", 3, 80, 140, ButtonKind::CheckBox,
                           "The background of a classic game shows how dense its mines are.");
+  pointerKeys_ = addOption("Z and X at the pointer", 3, 60, 140, ButtonKind::CheckBox,
+                          "Z opens or chords and X flags the cell under the mouse pointer, like the buttons.");
+  keys_ = gui_.createButton("Keys...", 198, 60, 95, 20, window_, ButtonKind::Push);
+  gui_.setTooltip(keys_, "Choose the keys of keyboard play and of the keys at the pointer.");
   cancel_ = gui_.createButton("Cancel", 0, 122, 90, 20, window_, ButtonKind::Cancel);
   ok_ = gui_.createButton("OK", 204, 122, 90, 20, window_, ButtonKind::Ok);
   apply_ = gui_.createButton("Apply", 114, 122, 90, 20, window_, ButtonKind::Ok);
@@ -76,6 +80,7 @@ bool OptionsDialog::applyOptionsDialog() {
   record.cacheGraphics = checked(cache_);
   record.reducedColors = checked(colour_);
   record.variableClassicBackground = checked(background_);
+  if (keyOptions_.setPointerKeys) keyOptions_.setPointerKeys(checked(pointerKeys_));
   const bool cachingTurnedOn = !before.cacheGraphics && record.cacheGraphics;
   if (cachingTurnedOn || before.reducedColors != record.reducedColors ||
       before.variableClassicBackground != record.variableClassicBackground) {
@@ -99,6 +104,7 @@ void OptionsDialog::showOptionsInDialog() {
   setChecked(cache_, record.cacheGraphics);
   setChecked(colour_, record.reducedColors);
   setChecked(background_, record.variableClassicBackground);
+  setChecked(pointerKeys_, !keyOptions_.pointerKeys || keyOptions_.pointerKeys());
   gui_.enableGadget(apply_, false);
 }
 
@@ -114,6 +120,7 @@ void OptionsDialog::showOptionStatus(gui::GadgetId gadget) {
       {cache_, {"Will recalculate all graphics in realtime", "Up-to-date graphics will be cached for fast rendering"}},
       {colour_, {"Chromatic version", "Grayscale version"}},
       {background_, {"Classic game background is green", "Classic game background vary"}},
+      {pointerKeys_, {"Z and X do nothing unless keyboard play is on", "Z opens and X flags at the mouse pointer"}},
   };
   for (const auto& [option, status] : texts) {
     if (option != gadget) continue;
@@ -144,6 +151,8 @@ void OptionsDialog::handleGadgetAction(gui::GadgetId source) {
     gui_.enableGadget(apply_, false);
   } else if (source == cancel_) {
     cancel();
+  } else if (source == keys_) {
+    if (keyOptions_.openKeysWindow) keyOptions_.openKeysWindow();
   } else {
     showOptionStatus(source);
   }
@@ -156,6 +165,11 @@ bool OptionsDialog::handleWindowClose(gui::GadgetId source) {
 }
 
 void OptionsDialog::open() { gui_.showGadget(window_, true); }
+
+void OptionsDialog::setKeyOptions(KeyOptions keyOptions) {
+  keyOptions_ = std::move(keyOptions);
+  showOptionsInDialog();
+}
 
 void OptionsDialog::lockReducedColors() {
   setChecked(colour_, 1);

@@ -34,6 +34,17 @@ class OptionsDialog : public Dialog {
   // Grey graphics forced for the whole run: the colour box stays ticked and locked.
   void lockReducedColors();
 
+  // The keys at the pointer, kept among the toolkit's settings rather than in
+  // the options file, and the way to the Keys window.
+  struct KeyOptions {
+    std::function<bool()> pointerKeys;
+    std::function<void(bool)> setPointerKeys;
+    std::function<void()> openKeysWindow;
+  };
+  void setKeyOptions(KeyOptions keyOptions);
+  gui::GadgetId pointerKeysBox() const { return pointerKeys_; }
+  gui::GadgetId keysButton() const { return keys_; }
+
   gui::GadgetId window() const override { return window_; }
   gui::GadgetId rdfgBox() const { return rdfg_; }
   gui::GadgetId speedRadio(int speed) const { return speed_[static_cast<std::size_t>(speed)]; }
@@ -61,6 +72,8 @@ class OptionsDialog : public Dialog {
   std::array<gui::GadgetId, 4> speed_{};
   gui::GadgetId timer_ = 0, questionMarks_ = 0, cache_ = 0, colour_ = 0, background_ = 0;
   gui::GadgetId cancel_ = 0, ok_ = 0, apply_ = 0;
+  KeyOptions keyOptions_;
+  gui::GadgetId pointerKeys_ = 0, keys_ = 0;
 };
 
 }  // namespace app

@@ -62,8 +62,19 @@ void GameApp::leaveReplay() {
   showReplayState();
 }
 
+// The game watched, else the game played last.
+const game::GameRecord* GameApp::shownGame() const {
+  if (replay_) return &replay_->replay().record();
+  const std::optional<game::GameRecord>& kept = historyKeeper_->lastKept();
+  return kept ? &*kept : nullptr;
+}
+
+void GameApp::exportShownGame() {
+  if (const game::GameRecord* game = shownGame()) exportReplay(*game);
+}
+
 void GameApp::enableReplayItems() {
-  gui_.enableGadget(menus_.item(TagExportReplay), replay_ != nullptr);
+  gui_.enableGadget(menus_.item(TagExportReplay), shownGame() != nullptr);
   gui_.enableGadget(menus_.item(TagLeaveReplay), replay_ != nullptr);
 }
 

@@ -62,6 +62,7 @@ void GameApp::listenToSession() {
   session_.addListener(*this);
   screenReaderFeed_ = std::make_unique<ScreenReaderFeed>(gui_, boardCanvas_);
   session_.addListener(*screenReaderFeed_);
+  cursor_.addListener([this](CursorCell cell) { focusScreenReaderOn(cell); });
 }
 
 void GameApp::startUp() {
@@ -86,6 +87,7 @@ void GameApp::startUp() {
   gui_.setMenuItemChecked(menus_.item(TagClassicNoGuess), session_.noGuessBoards());
   gui_.events().setHook([this](const gui::Event& event) { canvasEventHook(event); });
   createDialogs();
+  loadKeys();
   listenToSession();
   gui_.setMenuItemChecked(menus_.item(TagShowFigures), figuresLine_->showFigures());
   gui_.setMenuItemChecked(menus_.item(TagLiveFigures), figuresLine_->showLive());

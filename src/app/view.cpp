@@ -1,7 +1,10 @@
 #include "app/view.h"
 
+#include <algorithm>
 #include <array>
+#include <cmath>
 
+#include "game/board/geometry.h"
 
 namespace app {
 namespace {
@@ -26,26 +29,59 @@ std::size_t tableIndex(int32_t option) {
   return option >= 0 && static_cast<std::size_t>(option) < N ? static_cast<std::size_t>(option) : 0;
 }
 
-bool held(const InputState& input, std::size_t layout, const Direction& direction) {
-  return input.keyHeld(direction.arrow) || input.keyHeld(direction.letters[layout]);
+bool held(const InputState& input, std::size_t layout, const Direction& direction, bool arrowsScroll) {
+  return (arrowsScroll && input.keyHeld(direction.arrow)) || input.keyHeld(direction.letters[layout]);
+}
+
+// Room kept around the cursor: two cells, and at the bottom the HUD's height too.
+constexpr double followMargin = 2.0 * game::cellPixels;
+constexpr double followBottomMargin = followMargin + 24;
+// The view covers about 63% of what is left of its way every this many ms.
+constexpr double followTimeMs = 60;
+
+// The offset nearest `scroll` that shows [low, high) within an extent, keeping
+// `before` and `after` free when the extent allows.
+double nearestShowing(double scroll, double low, double high, int extent, double before, double after) {
+  const double least = high + after - extent, most = low - before;
+  if (least > most) return (low + high - extent) / 2.0;
+  return std::clamp(scroll, least, most);
 }
 
 }  // namespace
 
-void scrollView(render::View& view, const InputState& input, const settings::Options& options, double elapsedMs) {
+bool followCursor(render::View& view, CursorCell cell, int canvasWidth, int canvasHeight, double elapsedMs) {
+  const double left = double{game::cellPixels} * cell.x, top = double{game::cellPixels} * cell.y;
+  const double right = left + game::cellPixels, bottom = top + game::cellPixels;
+  const double targetX = nearestShowing(view.scrollX, left, right, canvasWidth, followMargin, followMargin);
+  const double targetY = nearestShowing(view.scrollY, top, bottom, canvasHeight, followMargin, followBottomMargin);
+  const double part = 1.0 - std::exp(-std::max(elapsedMs, 0.0) / followTimeMs);
+  view.scrollX += (targetX - view.scrollX) * part;
+  view.scrollY += (targetY - view.scrollY) * part;
+  view.scrollX = nearestShowing(view.scrollX, left, right, canvasWidth, 0, 0);
+  view.scrollY = nearestShowing(view.scrollY, top, bottom, canvasHeight, 0, 0);
+  if (std::abs(targetX - view.scrollX) < 0.5 && std::abs(targetY - view.scrollY) < 0.5) {
+    view.scrollX = targetX;
+    view.scrollY = targetY;
+    return false;
+  }
+  return true;
+}
+
+void scrollView(render::View& view, const InputState& input, const settings::Options& options, double elapsedMs,
+                bool arrowsScroll) {
   const double speed = scrollSpeedTable[tableIndex<scrollSpeedTable.size()>(options.scrollSpeed)];
   const double step = speed * elapsedMs / tunedFrameMs;
   const std::size_t layout = tableIndex<2>(options.rdfgKeys);
-  if (held(input, layout, down)) view.scrollY += step;
-  if (held(input, layout, up)) view.scrollY -= step;
-  if (held(input, layout, left)) view.scrollX -= step;
-  if (held(input, layout, right)) view.scrollX += step;
+  if (held(input, layout, down, arrowsScroll)) view.scrollY += step;
+  if (held(input, layout, up, arrowsScroll)) view.scrollY -= step;
+  if (held(input, layout, left, arrowsScroll)) view.scrollX -= step;
+  if (held(input, layout, right, arrowsScroll)) view.scrollX += step;
 }
 
-bool scrollKeyHeld(const InputState& input, const settings::Options& options) {
+bool scrollKeyHeld(const InputState& input, const settings::Options& options, bool arrowsScroll) {
   const std::size_t layout = tableIndex<2>(options.rdfgKeys);
   for (const Direction& direction : {up, left, down, right})
-    if (held(input, layout, direction)) return true;
+    if (held(input, layout, direction, arrowsScroll)) return true;
   return false;
 }
 

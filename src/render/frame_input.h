@@ -23,4 +23,11 @@ struct View {
   double scrollX = 0, scrollY = 0;
 };
 
+// The keyboard cursor: a cell in global coordinates (as game::Move aims at
+// one), outlined while shown.
+struct Cursor {
+  bool shown = false;
+  int32_t x = 0, y = 0;
+};
+
 }  // namespace render

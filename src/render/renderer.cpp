@@ -4,6 +4,7 @@
 #include "render/board_geometry.h"
 #include "render/cell_marks.h"
 #include "render/coverage.h"
+#include "render/cursor_drawing.h"
 #include "render/hud.h"
 #include "render/paused_screen.h"
 
@@ -53,6 +54,11 @@ void Renderer::setTheme(ThemeId id) {
 
 void Renderer::drawFrame(game::minesweeperindex& game, const View& view, const Pointer& pointer,
                          const settings::Options& options, game::Progress* progress) {
+  drawFrame(game, view, pointer, Cursor{}, options, progress);
+}
+
+void Renderer::drawFrame(game::minesweeperindex& game, const View& view, const Pointer& pointer, const Cursor& cursor,
+                         const settings::Options& options, game::Progress* progress) {
   if (!options.cacheGraphics) pictures_.releaseAll();
   pictures_.nextFrame();
   DrawContext dc = context(options, pointer, progress);
@@ -66,6 +72,7 @@ void Renderer::drawFrame(game::minesweeperindex& game, const View& view, const P
   if (hintCell_) drawHintMark(dc, game, ox, oy, *hintCell_);
   if (dc.refreshedPictures > 0 && progress) progress->hide();
   if (game.gameover == 1) tintFinishedGame(dc, game);
+  drawCursor(graphics_, cursor, viewOffset(view.scrollX), viewOffset(view.scrollY));
   drawHud(dc, game);
 }
 

@@ -41,6 +41,9 @@ class Renderer {
   // on the way, reporting to `progress` when there is one.
   void drawFrame(game::minesweeperindex& game, const View& view, const Pointer& pointer,
                  const settings::Options& options, game::Progress* progress = nullptr);
+  // The same, with the keyboard cursor outlined over the board.
+  void drawFrame(game::minesweeperindex& game, const View& view, const Pointer& pointer, const Cursor& cursor,
+                 const settings::Options& options, game::Progress* progress = nullptr);
   // The frame of a paused game: no board, only the HUD over the paused screen.
   void drawPausedFrame(game::minesweeperindex& game, const settings::Options& options);
   // How long the frame drawn last stays right while nobody acts, in

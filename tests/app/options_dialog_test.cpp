@@ -84,6 +84,8 @@ TEST_F(OptionsDialogTest, TheWindowIsBuiltHiddenAndCentredWithEveryGadgetInOrder
        "very large games."},
       {"Reduced colors", 143, 100, 140, ButtonKind::CheckBox, "Use grayscales instead of chromatic graphics"},
       {"Variable classic BG", 3, 80, 140, ButtonKind::CheckBox, nullptr},
+      {"Z and X at the pointer", 3, 60, 140, ButtonKind::CheckBox, nullptr},
+      {"Keys...", 198, 60, 95, ButtonKind::Push, nullptr},
       {"Cancel", 0, 122, 90, ButtonKind::Cancel, ""},
       {"OK", 204, 122, 90, ButtonKind::Ok, ""},
       {"Apply", 114, 122, 90, ButtonKind::Ok, ""},
@@ -105,12 +107,14 @@ TEST_F(OptionsDialogTest, TheWindowIsBuiltHiddenAndCentredWithEveryGadgetInOrder
   }
 }
 
-TEST_F(OptionsDialogTest, DefaultsShowOnlyCachingAndNormalSpeedWithApplyDisabled) {
+// The keys at the pointer are on until the player turns them off.
+TEST_F(OptionsDialogTest, DefaultsShowOnlyCachingNormalSpeedAndPointerKeysWithApplyDisabled) {
   std::vector<gui::GadgetId> checked;
   for (const gui::GadgetId gadget : fake.children(dialog->window())) {
     if (fake.buttonState(gadget) > 0) checked.push_back(gadget);
   }
-  EXPECT_EQ(checked, (std::vector<gui::GadgetId>{dialog->speedRadio(0), dialog->cacheBox()}));
+  EXPECT_EQ(checked,
+            (std::vector<gui::GadgetId>{dialog->speedRadio(0), dialog->cacheBox(), dialog->pointerKeysBox()}));
   EXPECT_FALSE(applyEnabled());
   EXPECT_EQ(status(), "");
 }

@@ -155,10 +155,26 @@ TEST_F(ReplayViewerTest, StartingAGameLeavesTheReplay) {
   EXPECT_EQ(app->currentGame().totalwidth, 30);
 }
 
-TEST_F(ReplayViewerTest, ExportIsOfferedOnlyWhileWatching) {
-  EXPECT_FALSE(fake.gadget(app->menus().item(app::TagExportReplay)).enabled);
+// The game watched, or else the last game played, is the one exported.
+TEST_F(ReplayViewerTest, ExportIsOfferedWhileWatchingAndOnceAGameWasPlayed) {
+  const auto exportOffered = [&] { return fake.gadget(app->menus().item(app::TagExportReplay)).enabled; };
+  EXPECT_FALSE(exportOffered());
   app->watch(beginnerGame());
-  EXPECT_TRUE(fake.gadget(app->menus().item(app::TagExportReplay)).enabled);
+  EXPECT_TRUE(exportOffered());
+  app->leaveReplay();
+  EXPECT_FALSE(exportOffered());
+
+  fake.chooseMenu(app::TagClassicBeginner);
+  passes();
+  clickCell(4, 4);
+  fake.chooseMenu(app::TagStartNewGame);
+  passes();
+  ASSERT_TRUE(exportOffered());
+  fake.fileAnswer = path("played.rmv");
+  fake.chooseMenu(app::TagExportReplay);
+  passes();
+  ASSERT_TRUE(fs::exists(fake.fileAnswer));
+  EXPECT_EQ(fake.fileDialogs.back().suggestedName.rfind("beginner-", 0), 0u);
 }
 
 TEST_F(ReplayViewerTest, ExportedGamesOpenAsTheSameBoardMovesAndTimes) {

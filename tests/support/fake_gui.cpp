@@ -253,4 +253,15 @@ void FakeGui::setBoardFocus(gui::GadgetId canvas, int row, int column) {
   boardFocus.push_back({row, column});
 }
 
+gui::GadgetId FakeGui::createKeyField(gui::GadgetId window, int x, int y, int w, int h) {
+  return add(Gadget{.kind = GadgetKind::KeyField, .x = x, .y = y, .w = w, .h = h, .parent = window});
+}
+
+void FakeGui::setMenuHotKeys(gui::GadgetId item, int hotKey, int secondHotKey) {
+  at(item).hotKey = hotKey;
+  at(item).secondHotKey = secondHotKey;
+}
+
+void FakeGui::pressKeyIn(gui::GadgetId field, int key) { emit(gui::Event{gui::GadgetAction, field, key}); }
+
 }  // namespace fake

@@ -12,7 +12,7 @@
 
 namespace fake {
 
-enum class GadgetKind { Window, Canvas, Button, ProgressBar, Menu, Label, NumberField, List };
+enum class GadgetKind { Window, Canvas, Button, ProgressBar, Menu, Label, NumberField, List, KeyField };
 
 struct Gadget {
   GadgetKind kind = GadgetKind::Window;
@@ -110,6 +110,8 @@ class FakeGui : public gui::Gui {
   std::string openFileName(const std::string& title, const std::vector<std::string>& filters) override;
   std::string saveFileName(const std::string& title, const std::vector<std::string>& filters,
                            const std::string& suggestedName) override;
+  gui::GadgetId createKeyField(gui::GadgetId window, int x, int y, int w, int h) override;
+  void setMenuHotKeys(gui::GadgetId item, int hotKey, int secondHotKey) override;
 
   // Reading and acting, as a test would.
   const Gadget& gadget(gui::GadgetId id) const { return at(id); }
@@ -127,6 +129,8 @@ class FakeGui : public gui::Gui {
   void clickListHeader(gui::GadgetId list, int column) { queue_.emit({gui::ListHeaderClicked, list, column, 0, 0, 0}); }
   // A double click: the row is selected, then activated.
   void activateListRow(gui::GadgetId list, int row);
+  // A key pressed in a key field (withCtrl() with Ctrl).
+  void pressKeyIn(gui::GadgetId field, int key);
   void closeWindow(gui::GadgetId window);
   void setMinimised(gui::GadgetId window, bool minimised) { at(window).minimised = minimised; }
   void emit(const gui::Event& event) { queue_.emit(event); }

@@ -41,10 +41,14 @@ enum Key : int {
   KeyF3 = 114,
   KeyF4 = 115,
   KeyF5 = 116,
+  KeyF6 = 117,
   KeyAdd = 107,        // the plus sign, on the keypad or shifted
   KeyEquals = 187,     // the key of = and +
   KeyMinus = 189,
 };
+
+// Bits of an event's mods.
+enum Modifier : int { ModShift = 1, ModCtrl = 2, ModAlt = 4 };
 
 enum MouseButton : int { ButtonLeft = 1, ButtonRight = 2, ButtonMiddle = 3 };
 

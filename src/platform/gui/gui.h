@@ -175,6 +175,13 @@ class Gui {
   virtual std::string openFileName(const std::string& title, const std::vector<std::string>& filters) = 0;
   virtual std::string saveFileName(const std::string& title, const std::vector<std::string>& filters,
                                    const std::string& suggestedName) = 0;
+
+  // A field that takes one key press at a time: each press raises a gadget
+  // action carrying its key code, withCtrl() when Ctrl is held. Modifiers
+  // alone, Tab and Escape keep their usual meaning; setGadgetText sets what it shows.
+  virtual GadgetId createKeyField(GadgetId window, int x, int y, int w, int h) = 0;
+  // Replaces a menu item's hot keys (0: none).
+  virtual void setMenuHotKeys(GadgetId item, int hotKey, int secondHotKey) = 0;
 };
 
 inline constexpr const char* applicationTitle = "Minesweeper Orlendis Demo";

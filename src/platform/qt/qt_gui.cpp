@@ -11,6 +11,7 @@
 #include <QFont>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLineEdit>
 #include <QLayout>
 #include <QMenu>
 #include <QMenuBar>
@@ -33,6 +34,7 @@
 #include "platform/qt/canvas_widget.h"
 #include "platform/qt/dark_palette.h"
 #include "platform/qt/key_codes.h"
+#include "platform/qt/key_field.h"
 #include "platform/qt/session_bus.h"
 #include "platform/qt/window_widget.h"
 #include "storage/xdg_paths.h"
@@ -335,6 +337,16 @@ QKeySequence shortcutOf(int hotKey) {
   return QKeySequence(QKeyCombination(modifiers, static_cast<Qt::Key>(key)));
 }
 
+void giveShortcuts(QAction& item, int hotKey, int secondHotKey) {
+  QList<QKeySequence> shortcuts;
+  for (const int key : {hotKey, secondHotKey}) {
+    if (const QKeySequence shortcut = shortcutOf(key); !shortcut.isEmpty()) {
+      shortcuts.append(shortcut);
+    }
+  }
+  item.setShortcuts(shortcuts);
+}
+
 }  // namespace
 
 GadgetId QtGui::createMenu(const std::string& text, int tag, GadgetId parent, int hotKey, int secondHotKey) {
@@ -359,17 +371,9 @@ GadgetId QtGui::createMenu(const std::string& text, int tag, GadgetId parent, in
     return add(Gadget{Kind::MenuItem, nullptr, menu->addSeparator(), windowId});
   }
   QAction* item = menu->addAction(toQString(text));
-  QList<QKeySequence> shortcuts;
-  for (const int key : {hotKey, secondHotKey}) {
-    if (const QKeySequence shortcut = shortcutOf(key); !shortcut.isEmpty()) {
-      shortcuts.append(shortcut);
-    }
-  }
-  if (!shortcuts.isEmpty()) {
-    item->setShortcuts(shortcuts);
-    // Held by the window too, so the key works while the menu is closed.
-    window(windowId)->addAction(item);
-  }
+  // Held by the window too, so its keys work while the menu is closed.
+  window(windowId)->addAction(item);
+  giveShortcuts(*item, hotKey, secondHotKey);
   const GadgetId id = add(Gadget{Kind::MenuItem, nullptr, item, windowId});
   QObject::connect(item, &QAction::triggered, connections_.get(),
                    [this, id, tag] { post(Event{MenuAction, id, tag}); });
@@ -390,6 +394,8 @@ GadgetId QtGui::createLabel(const std::string& text, int x, int y, int w, int h,
 void QtGui::setGadgetText(GadgetId gadget, const std::string& text) {
   if (auto* label = qobject_cast<QLabel*>(widget(gadget))) {
     label->setText(toQString(text));
+  } else if (auto* line = qobject_cast<QLineEdit*>(widget(gadget))) {
+    line->setText(toQString(text));
   }
 }
 
@@ -922,6 +928,25 @@ std::string QtGui::saveFileName(const std::string& title, const std::vector<std:
   QWidget* owner = ownedWindows_.empty() ? nullptr : ownedWindows_.front().data();
   return QFileDialog::getSaveFileName(owner, toQString(title), toQString(suggestedName), filterList(filters))
       .toStdString();
+}
+
+GadgetId QtGui::createKeyField(GadgetId windowId, int x, int y, int w, int h) {
+  QWidget* client = clientOf(windowId);
+  if (!client) {
+    return 0;
+  }
+  const GadgetId id = nextId_;
+  auto* field = new KeyField(client, [this, id](int key) { post(Event{GadgetAction, id, key}); });
+  field->setGeometry(x, y, w, h);
+  field->show();
+  return add(Gadget{Kind::KeyField, field, nullptr, windowId});
+}
+
+void QtGui::setMenuHotKeys(GadgetId item, int hotKey, int secondHotKey) {
+  const Gadget* found = find(item);
+  if (found && found->kind == Kind::MenuItem && found->action) {
+    giveShortcuts(*found->action, hotKey, secondHotKey);
+  }
 }
 
 }  // namespace gui

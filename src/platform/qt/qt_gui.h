@@ -95,6 +95,8 @@ class QtGui : public Gui {
   std::string openFileName(const std::string& title, const std::vector<std::string>& filters) override;
   std::string saveFileName(const std::string& title, const std::vector<std::string>& filters,
                            const std::string& suggestedName) override;
+  GadgetId createKeyField(GadgetId window, int x, int y, int w, int h) override;
+  void setMenuHotKeys(GadgetId item, int hotKey, int secondHotKey) override;
 
   // The widget behind a gadget (a window's own widget for a window), or null
   // for menus, items and unknown ids.
@@ -103,7 +105,7 @@ class QtGui : public Gui {
   QAction* action(GadgetId gadget) const;
 
  private:
-  enum class Kind { Window, Canvas, Button, ProgressBar, Menu, MenuItem, Label, NumberField, List };
+  enum class Kind { Window, Canvas, Button, ProgressBar, Menu, MenuItem, Label, NumberField, List, KeyField };
   struct Gadget {
     Kind kind;
     QPointer<QWidget> widget;  // the window itself for a window, the QMenu for a menu
