@@ -136,6 +136,7 @@ class GameApp : private GameListener {
   void showReplayState();
   void drawReplayFrame();
   void enableReplayItems();
+  std::string askForFile(const std::function<std::string()>& dialog);
 
   gui::Gui& gui_;
   GameClock gameClock_{[this] { return gui_.millisecs(); }};
