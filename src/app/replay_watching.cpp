@@ -42,6 +42,8 @@ void GameApp::watch(const game::GameRecord& record) {
     return;
   }
   if (!replay_) sessionView_ = view_;
+  // Keys held now are released while watching, where the replay takes them.
+  clearKeyStates(input_);
   renderer_.releaseChunkPictures();
   replay_ = std::make_unique<ReplayViewer>(record, &progress_, gui_.millisecs());
   gameClock_.hold(GameClock::Watching, true);

@@ -154,7 +154,18 @@ TEST_F(Windows, StatusTextIsKeptPerWindow) {
   gui_->setStatusText(withBar, "Scroll speed: 2x");
   gui_->setStatusText(without, "lost");
   EXPECT_EQ(gui_->statusText(withBar), "Scroll speed: 2x");
-  EXPECT_EQ(gui_->statusText(without), "");
+  EXPECT_EQ(gui_->statusText(without), "lost");
+}
+
+TEST_F(Windows, AWindowWithoutAStatusBarShowsOneOnlyWhileItHasAText) {
+  const GadgetId window = gui_->createWindow("B", 0, 0, 300, 200, 0, TitleBar | Hidden);
+  QWidget* widget = gui_->widget(window);
+  const int height = widget->sizeHint().height();
+  gui_->setStatusText(window, "Replay 1x playing");
+  EXPECT_GT(widget->sizeHint().height(), height);
+  gui_->setStatusText(window, "");
+  EXPECT_EQ(widget->sizeHint().height(), height);
+  EXPECT_EQ(gui_->statusText(window), "");
 }
 
 TEST_F(Windows, ProgressBarShowsTheFractionOrBusy) {
