@@ -193,6 +193,7 @@ class GameApp : private GameListener {
   const game::GameRecord* shownGame() const;
   void focusScreenReaderOn(CursorCell cell);
   void exportShownGame();
+  std::string askForFile(const std::function<std::string()>& dialog);
 
   gui::Gui& gui_;
   GameClock gameClock_{[this] { return gui_.millisecs(); }};

@@ -14,6 +14,7 @@ void GameApp::tell(const std::string& text) {
   gameClock_.hold(GameClock::MessageShown, true);
   gui_.notify(text);
   gameClock_.hold(GameClock::MessageShown, false);
+  if (replay_) replay_->passOver(gui_.millisecs());
 }
 
 }  // namespace app

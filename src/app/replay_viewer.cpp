@@ -82,8 +82,7 @@ void ReplayViewer::slower() {
 std::string ReplayViewer::statusText() const {
   return "Replay " + speedText(speed()) + (playing_ ? " playing" : " paused") + " - move " +
          std::to_string(replay_.movesPlayed()) + " of " + std::to_string(replay_.moveCount()) + " - " +
-         seconds(replay_.time()) + " of " + seconds(replay_.duration()) +
-         " - Space play/pause, Left/Right step, +/- speed, Home/End, Esc leave";
+         seconds(replay_.time()) + " of " + seconds(replay_.duration()) + " - Space, arrows, +/-, Esc";
 }
 
 }  // namespace app

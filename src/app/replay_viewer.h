@@ -39,8 +39,11 @@ class ReplayViewer {
   void toEnd();
   void faster();
   void slower();
+  // The wall time until now went by in a window over the game: it plays nothing.
+  void passOver(uint32_t wallNow) { lastWall_ = wallNow; }
 
-  // "Replay 2x playing - move 12 of 48 - 7.3 s of 21.0 s - ..."
+  // "Replay 2x playing - move 12 of 48 - 7.3 s of 21.0 s - " and the keys, short
+  // enough for the status line of the smallest window.
   std::string statusText() const;
 
  private:

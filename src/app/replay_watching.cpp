@@ -42,6 +42,8 @@ void GameApp::watch(const game::GameRecord& record) {
     return;
   }
   if (!replay_) sessionView_ = view_;
+  // Keys held now are released while watching, where the replay takes them.
+  clearKeyStates(input_);
   renderer_.releaseChunkPictures();
   replay_ = std::make_unique<ReplayViewer>(record, &progress_, gui_.millisecs());
   gameClock_.hold(GameClock::Watching, true);
@@ -134,11 +136,19 @@ bool GameApp::replayKey(const gui::Event& event) {
   return true;
 }
 
-void GameApp::openReplay() {
+// The game's clock stands while a file dialog is open, and the replay waits.
+std::string GameApp::askForFile(const std::function<std::string()>& dialog) {
   gameClock_.hold(GameClock::MessageShown, true);
-  const std::string path = gui_.openFileName("Open replay", {"Replays (*.rmv *.mosreplay)", rmvFilter, ownFilter,
-                                                             "All files (*)"});
+  std::string path = dialog();
   gameClock_.hold(GameClock::MessageShown, false);
+  if (replay_) replay_->passOver(gui_.millisecs());
+  return path;
+}
+
+void GameApp::openReplay() {
+  const std::string path = askForFile([this] {
+    return gui_.openFileName("Open replay", {"Replays (*.rmv *.mosreplay)", rmvFilter, ownFilter, "All files (*)"});
+  });
   if (path.empty()) return;
   const storage::ReadResult file = storage::readRegularFile(path, game::largestRmvFile);
   if (!file.status.ok()) {
@@ -160,10 +170,9 @@ void GameApp::exportReplay(const game::GameRecord& record) {
     tell("This game cannot be exported: " + file.error + ".");
     return;
   }
-  gameClock_.hold(GameClock::MessageShown, true);
-  const std::string path =
-      gui_.saveFileName("Export replay", {file.rmv ? rmvFilter : ownFilter}, suggestedName(record, file.rmv));
-  gameClock_.hold(GameClock::MessageShown, false);
+  const std::string path = askForFile([&] {
+    return gui_.saveFileName("Export replay", {file.rmv ? rmvFilter : ownFilter}, suggestedName(record, file.rmv));
+  });
   if (path.empty()) return;
   if (const storage::Status written = storage::writeFileAtomically(path, file.bytes); !written.ok())
     tell("The replay could not be written to " + path + ": " + written.reason + ".");

@@ -146,6 +146,17 @@ TEST_F(ReplayViewerTest, ThePointerIsDrawnWherePlayed) {
   EXPECT_NE(fake.lastFrame, before);
 }
 
+TEST_F(ReplayViewerTest, TimeSpentInAMessageOrAFileDialogPlaysNothing) {
+  app->watch(beginnerGame());
+  fake.duringNotice = [this] { fake.now += 10000; };
+  fake.chooseMenu(app::TagAbout);
+  passes(2);
+  fake.chooseMenu(app::TagOpenReplay);  // a long look, then cancelled
+  passes(2);
+  EXPECT_LT(viewer().replay().time(), 1000u);
+  EXPECT_TRUE(viewer().playing());
+}
+
 TEST_F(ReplayViewerTest, StartingAGameLeavesTheReplay) {
   app->watch(infiniteGame());
   ASSERT_NE(app->replayViewer(), nullptr);

@@ -45,12 +45,14 @@ void FakeGui::notify(const std::string& text) {
 
 std::string FakeGui::openFileName(const std::string& title, const std::vector<std::string>& filters) {
   fileDialogs.push_back({title, filters, {}});
+  if (duringNotice) duringNotice();
   return fileAnswer;
 }
 
 std::string FakeGui::saveFileName(const std::string& title, const std::vector<std::string>& filters,
                                   const std::string& suggestedName) {
   fileDialogs.push_back({title, filters, suggestedName});
+  if (duringNotice) duringNotice();
   return fileAnswer;
 }
 

@@ -144,7 +144,8 @@ class FakeGui : public gui::Gui {
   std::vector<int> waits;              // the timeout of each wait for events
   int screenScaleLimit = 4;
   std::vector<std::string> notices;
-  // Runs while a message box is open, as the player reading it (the clock may move).
+  // Runs while a message box or a file dialog is open, as the player reading
+  // it (the clock may move).
   std::function<void()> duringNotice;
   std::map<std::string, int> settings;
   std::map<std::string, std::string> textSettings;
