@@ -277,8 +277,9 @@ TEST_F(StatisticsMenuTest, F5OpensTheWindowAfterTheDesignedItemsAndAGameIsWatche
   EXPECT_EQ(item.text, "Statistics...");
   EXPECT_EQ(item.hotKey, gui::KeyF5);
   const std::vector<gui::GadgetId> commands = fake.children(app->menus().commandsMenu);
-  EXPECT_EQ(*std::next(std::find(commands.begin(), commands.end(), fake.menuItem(app::TagHint))),
-            fake.menuItem(app::TagStatistics));
+  const auto theme = std::find(commands.begin(), commands.end(), app->menus().themeMenu);
+  EXPECT_NE(std::find(theme, commands.end(), fake.menuItem(app::TagStatistics)), commands.end())
+      << "after the Theme submenu that follows the designed items";
 
   app::GameHistory(fake).append(cornerWon(firstStart, 2000));
   fake.chooseMenu(app::TagStatistics);

@@ -99,13 +99,13 @@ void MovePlayback::playNext() {
   if (done()) return;
   const Move& move = record_.moves[next_];
   growChunks(next_);
-  if (game_.gameover == 0) {
-    // The kept layout takes the place of the mines a first reveal would draw;
-    // marks before it change nothing, as in play.
-    if (game_.classic() && game_.go == 0 && move.action == Action::Reveal) applyMineLayout(game_, record_.layout);
-    game_.play(move, record_.questionMarks);
-    game_.checkwin();
-  }
+  // The kept layout takes the place of the mines a first reveal would draw;
+  // marks before it change nothing, as in play.
+  if (game_.classic() && game_.go == 0 && move.action == Action::Reveal) applyMineLayout(game_, record_.layout);
+  // A move after the end is played too: the pass that ended the game played
+  // the rest of its moves, and the board showed them.
+  game_.play(move, record_.questionMarks);
+  game_.checkwin();
   ++next_;
   // Chunks made after the last move (the view looked at them) come with it.
   if (done()) growChunks(next_);

@@ -36,7 +36,7 @@ class MovePlayback {
   MovePlayback(const GameRecord& record, minesweeperindex& game);
 
   // The next move and the win check the game made after it; a move kept
-  // after the end (a damaged record) changes nothing.
+  // after the end is played as well, as the pass that ended the game played it.
   void playNext();
   bool done() const { return next_ == record_.moves.size(); }
   size_t played() const { return next_; }

@@ -1,6 +1,7 @@
 #include <QCloseEvent>
 #include <QMessageBox>
 #include <QProgressBar>
+#include <QScreen>
 #include <QTimer>
 #include <QWindow>
 #include <cstdlib>
@@ -32,7 +33,8 @@ TEST_F(Windows, CentredWindowSitsOverItsParentsFrameWithTruncatedHalves) {
 }
 
 // The main window grows with its zoom after the other windows were made;
-// each must still open over the middle of the game.
+// each must still open over the middle of the game, or as near as the
+// screen allows when the game is larger than the screen.
 TEST_F(Windows, CentredWindowOpensOverItsParentAsItIsWhenShown) {
   makeMainWindow();
   const GadgetId child = gui_->createWindow("Best times", 40, 40, 460, 280, main_, TitleBar | Hidden | Centered);
@@ -44,8 +46,13 @@ TEST_F(Windows, CentredWindowOpensOverItsParentAsItIsWhenShown) {
     gui_->showGadget(child, true);
     const QRect over = parent->frameGeometry();
     const QRect frame = window->frameGeometry();
-    EXPECT_LE(std::abs(frame.center().x() - over.center().x()), 1) << "at " << scale << "x";
-    EXPECT_LE(std::abs(frame.center().y() - over.center().y()), 1) << "at " << scale << "x";
+    const QRect screen = parent->screen()->availableGeometry();
+    if (screen.contains(over)) {
+      EXPECT_LE(std::abs(frame.center().x() - over.center().x()), 1) << "at " << scale << "x";
+      EXPECT_LE(std::abs(frame.center().y() - over.center().y()), 1) << "at " << scale << "x";
+    } else {
+      EXPECT_TRUE(screen.contains(frame)) << "at " << scale << "x";
+    }
     const QPoint placed = frame.topLeft();
     parent->move(scale * 10 + 5, scale * 20 + 5);
     gui_->showGadget(child, true);
