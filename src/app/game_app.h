@@ -187,6 +187,7 @@ class GameApp : private GameListener {
   void clearHint();
   // A key of the replay controls while watching; true when it was one.
   bool replayKey(const gui::Event& event);
+  void advanceReplay();
   void showReplayState();
   void drawReplayFrame();
   void enableReplayItems();

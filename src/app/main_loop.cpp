@@ -50,10 +50,6 @@ void GameApp::actOnGame(gui::GadgetId focus) {
   } else {
     repeatKey_ = 0;
   }
-  if (replay_) {
-    replay_->advance(gui_.millisecs());
-    showReplayState();
-  }
   figuresLine_->tick(session_.game());
   // Unsigned difference: the 32-bit clock may wrap.
   const uint32_t now = gui_.millisecs();
@@ -84,6 +80,7 @@ bool GameApp::passContinues() {
   }
   progress_.resetDeadline();
   actOnGame(focus);
+  advanceReplay();
 
   gui_.pumpEvents();
   gui::Event event;

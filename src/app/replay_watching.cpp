@@ -80,6 +80,13 @@ void GameApp::enableReplayItems() {
   gui_.enableGadget(menus_.item(TagLeaveReplay), replay_ != nullptr);
 }
 
+// A replay plays on whichever window has the keys, as a film would.
+void GameApp::advanceReplay() {
+  if (!replay_) return;
+  replay_->advance(gui_.millisecs());
+  showReplayState();
+}
+
 void GameApp::showReplayState() {
   const std::string text = replay_ ? replay_->statusText() : std::string();
   if (text == replayStatus_) return;

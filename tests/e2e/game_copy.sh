@@ -1,10 +1,11 @@
 # Sourced by the end-to-end runs: a throw-away copy of the built game with its
 # colour sheet, and the player's folders inside it, so nothing reaches the real
-# home. Sets `work`; the copy is removed on exit.
+# home. Sets `work`; the copy is removed on exit (KEEP_WORK=<folder> keeps a
+# copy of it there first, for a look at what a failed run saw).
 exe=$(readlink -f "$1")
 work=$(mktemp -d)
 xvfb_pid=""
-trap '[ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null; rm -rf "$work"' EXIT
+trap '[ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null; [ -n "${KEEP_WORK:-}" ] && cp -r "$work" "$KEEP_WORK"; rm -rf "$work"' EXIT
 mkdir -p "$work/data"
 cp "$exe" "$work/game"
 cp "$(dirname "$exe")/data/tiles.bmp" "$work/data/"

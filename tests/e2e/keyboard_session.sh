@@ -5,10 +5,11 @@ work=$1
 cd "$work"
 source "$(dirname "$0")/session.sh"
 
-# Screen pixel of canvas pixel (x, y) at 1x: the canvas sits under the menu bar.
+# Screen pixel of canvas pixel (x, y) at 1x: the canvas sits under the menu
+# bar (a classic board may add a line under the canvas).
 screen_xy() {
   eval "$(xdotool getwindowgeometry --shell "$wid")"
-  echo "$((X + $1)) $((Y + HEIGHT - 323 + $2))"
+  echo "$((X + $1)) $((Y + menubar + $2))"
 }
 
 # Mismatches of the cursor's rings around the cell whose canvas pixels start
@@ -46,6 +47,9 @@ wait_for_ring() {  # the cell's left and top canvas pixels; the mismatches left
 }
 
 start_game
+# The infinite board shown first has no line under it: the window's height gives the menu bar's.
+eval "$(xdotool getwindowgeometry --shell "$wid")"
+menubar=$((HEIGHT - 323))
 # Classic: Beginner; its cell (4, 4) covers canvas pixels 239..254 x 153..168.
 xdotool key alt+c
 sleep 0.3
