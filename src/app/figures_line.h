@@ -3,7 +3,7 @@
 // classic game ends, its figures (game/kept/figures.h); and, when the player
 // asks for them, live counters while it runs. It shows only under a classic
 // board, and only while one of its two options is on, so the window keeps
-// its designed size otherwise.
+// its usual size otherwise.
 #include <cstdint>
 #include <optional>
 #include <string>

@@ -70,7 +70,7 @@ class KeyBindings {
 
 // "Ctrl+Space", "F6", "Z", "Left"...
 std::string keyName(int key);
-// The keys of the designed controls that keyboard play leaves in place.
+// The keys of the original controls that keyboard play leaves in place.
 std::vector<FixedKey> scrollAndQuitKeys();
 
 }  // namespace app

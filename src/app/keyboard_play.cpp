@@ -57,7 +57,7 @@ void GameApp::loadKeys() {
   showKeyboardPlay(gui_.readSetting(keyboardPlaySetting, 0) != 0);
 }
 
-// The menus' keys and the designed scrolling and quitting; Re-center's Space
+// The menus' keys and the original scrolling and quitting; Re-center's Space
 // only while keyboard play is off, as keyboard play gives it its own key.
 std::vector<FixedKey> GameApp::fixedKeys() const {
   std::vector<FixedKey> fixed = scrollAndQuitKeys();

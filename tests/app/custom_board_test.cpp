@@ -24,7 +24,7 @@ class CustomBoardTest : public ShellTest {
 
 TEST_F(CustomBoardTest, TheItemSitsAfterTheBoardsAboveTheRulesSeparator) {
   const std::vector<gui::GadgetId> items = fake.children(app->menus().classicMenu);
-  ASSERT_EQ(items.size(), 12u) << "the designed items, then a separator, Ranked boards and the figures items";
+  ASSERT_EQ(items.size(), 12u) << "the original items, then a separator, Ranked boards and the figures items";
   EXPECT_EQ(fake.gadget(items[4]).tag, app::TagClassicNoGuess);
   EXPECT_EQ(fake.gadget(items[5]).tag, app::TagClassicCustom);
   EXPECT_EQ(fake.gadget(items[6]).text, "");

@@ -235,7 +235,7 @@ TEST_F(KeyboardPlayTest, KeyboardPlayIsKeptAndMovesRecentreToHome) {
   EXPECT_FALSE(app->keyboardPlay());
 }
 
-// With keyboard play off, every designed key does what it always did, and
+// With keyboard play off, every original key does what it always did, and
 // the added keys either act at the pointer (Z, X) or do nothing.
 enum class Effect { None, ScrollLeft, ScrollRight, ScrollUp, ScrollDown, Reveal, Flag };
 struct KeyCase {
@@ -243,7 +243,7 @@ struct KeyCase {
   Effect effect;
 };
 
-TEST_F(KeyboardPlayTest, DesignedKeysKeepTheirMeaningWhileKeyboardPlayIsOff) {
+TEST_F(KeyboardPlayTest, OriginalKeysKeepTheirMeaningWhileKeyboardPlayIsOff) {
   const KeyCase cases[] = {
       {gui::KeyLeft, 0, Effect::ScrollLeft},     {gui::KeyRight, 0, Effect::ScrollRight},
       {gui::KeyArrowUp, 0, Effect::ScrollUp},    {gui::KeyArrowDown, 0, Effect::ScrollDown},

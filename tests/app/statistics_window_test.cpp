@@ -272,14 +272,14 @@ TEST_F(StatisticsWindowTest, AFileOfSomethingElseIsToldAndTheWindowOpensEmpty) {
 
 class StatisticsMenuTest : public ShellTest {};
 
-TEST_F(StatisticsMenuTest, F5OpensTheWindowAfterTheDesignedItemsAndAGameIsWatchedFromIt) {
+TEST_F(StatisticsMenuTest, F5OpensTheWindowAfterTheOriginalItemsAndAGameIsWatchedFromIt) {
   const fake::Gadget& item = fake.gadget(fake.menuItem(app::TagStatistics));
   EXPECT_EQ(item.text, "Statistics...");
   EXPECT_EQ(item.hotKey, gui::KeyF5);
   const std::vector<gui::GadgetId> commands = fake.children(app->menus().commandsMenu);
   const auto theme = std::find(commands.begin(), commands.end(), app->menus().themeMenu);
   EXPECT_NE(std::find(theme, commands.end(), fake.menuItem(app::TagStatistics)), commands.end())
-      << "after the Theme submenu that follows the designed items";
+      << "after the Theme submenu that follows the original items";
 
   app::GameHistory(fake).append(cornerWon(firstStart, 2000));
   fake.chooseMenu(app::TagStatistics);

@@ -69,7 +69,7 @@ TEST_F(ThemeStartTest, AFirstStartOnADarkDesktopIsDark) {
   expectTheme(ThemeId::Dark);
 }
 
-TEST_F(ShellTest, TheThemeSubmenuFollowsTheDesignedCommandsWithOneRadioItemPerTheme) {
+TEST_F(ShellTest, TheThemeSubmenuFollowsTheOriginalCommandsWithOneRadioItemPerTheme) {
   const gui::GadgetId commands = app->menus().commandsMenu;
   const std::vector<gui::GadgetId> items = fake.children(commands);
   // Added commands may follow it.
@@ -77,7 +77,7 @@ TEST_F(ShellTest, TheThemeSubmenuFollowsTheDesignedCommandsWithOneRadioItemPerTh
   ASSERT_TRUE(theme != items.end() && theme != items.begin());
   EXPECT_EQ(fake.gadget(*theme).text, "&Theme");
   EXPECT_TRUE(fake.gadget(*(theme - 1)).text.empty()) << "a separator before it";
-  EXPECT_EQ(fake.gadget(*(theme - 2)).tag, app::TagExit) << "after the designed commands";
+  EXPECT_EQ(fake.gadget(*(theme - 2)).tag, app::TagExit) << "after the original commands";
   std::vector<std::string> texts;
   for (gui::GadgetId item : fake.children(app->menus().themeMenu)) {
     texts.push_back(fake.gadget(item).text);

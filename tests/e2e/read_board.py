@@ -209,6 +209,30 @@ def a_new_game_covers_the_cell_again(game):
     expect_name(cell, "covered, row 5, column 5")
 
 
+def keyboard_play_puts_the_focus_on_the_cursor(game):
+    """F6: the cursor starts in the middle of the fresh board, and a screen reader is there."""
+    cell = game.cell(4, 4)
+    press("F6")
+    wait_until("the focus on the cursor's cell", lambda: cell.getState().contains(pyatspi.STATE_FOCUSED))
+    expect_name(cell, "covered, row 5, column 5")
+
+
+def an_arrow_moves_the_focus_and_space_opens_the_cell(game):
+    cell = game.cell(4, 5)
+    name_of(cell)
+    game.ear.forget()
+    press("Right")
+    wait_until("the focus on the cell right of it", lambda: game.ear.heard_about("object:state-changed:focused", cell))
+    expect_name(cell, "covered, row 5, column 6")
+    game.ear.forget()
+    press("space")
+    wait_until("the cell's name change", lambda: game.ear.heard_about("object:property-change", cell))
+    opened = name_of(cell)
+    if opened.startswith("covered") or not opened.endswith(", row 5, column 6"):
+        raise StepFailed(f"the cell opened from the keyboard reads {opened!r}")
+    print(f"cell opened from the keyboard reads {opened!r}")
+
+
 def expect_name(accessible, expected):
     if accessible is None:
         raise StepFailed(f"nothing to read as {expected!r}")
@@ -224,6 +248,8 @@ STEPS = [
     a_click_opens_the_cell_and_its_new_name_is_heard,
     a_flag_is_heard_with_the_mines_left,
     a_new_game_covers_the_cell_again,
+    keyboard_play_puts_the_focus_on_the_cursor,
+    an_arrow_moves_the_focus_and_space_opens_the_cell,
 ]
 
 

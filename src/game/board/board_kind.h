@@ -21,7 +21,7 @@ struct BoardKind {
   int32_t startLevel = 0;                     // infinite games
   bool noGuess = false;
   // One of the boards every competition program shares, kept apart from a
-  // designed board of the same size so that its figures compare with theirs.
+  // original board of the same size so that its figures compare with theirs.
   bool ranked = false;
 
   static BoardKind classic(int32_t width, int32_t height, int32_t mines, bool wrap, bool noGuess = false);

@@ -125,14 +125,14 @@ TEST(BoardKinds, KeysOfNoBoardOrInAnotherSpellingAreRefused) {
   }
 }
 
-TEST(Records, RankedBoardsKeepTablesApartFromTheDesignedBoardOfTheSameSize) {
+TEST(Records, RankedBoardsKeepTablesApartFromTheOriginalBoardOfTheSameSize) {
   Records records;
   records.addWin(intermediateBoard.kind(), 50000, day);
   records.addWin(rankedIntermediateBoard.kind(), 60000, day);
   EXPECT_EQ(timesOf(records, intermediateBoard.kind()), (std::vector<uint32_t>{50000}));
   EXPECT_EQ(timesOf(records, rankedIntermediateBoard.kind()), (std::vector<uint32_t>{60000}));
   const std::vector<BoardKind> order{intermediateBoard.kind(), rankedIntermediateBoard.kind()};
-  EXPECT_EQ(records.kinds(), order) << "ranked boards follow the designed ones";
+  EXPECT_EQ(records.kinds(), order) << "ranked boards follow the original ones";
   EXPECT_EQ(parseRecords(recordsText(records)).records, records);
 }
 

@@ -165,24 +165,24 @@ TEST_F(Windows, StatusTextIsKeptPerWindow) {
 }
 
 // A status line under the board: hidden at first, so the window has its
-// designed size; shown, it adds to the height and never to the width, however
+// usual size; shown, it adds to the height and never to the width, however
 // long its text.
 TEST_F(Windows, AStatusLineAddsToTheHeightOnlyWhileShown) {
   const GadgetId window = gui_->createWindow("Main", 40, 80, 500, 375, 0, TitleBar | MenuBar | StatusLine);
   const GadgetId canvas = gui_->createCanvas(window, 0, 0, 494, 323);
   gui_->pumpEvents();
   QWidget* widget = gui_->widget(window);
-  const QSize designed = widget->frameGeometry().size();
+  const QSize usual = widget->frameGeometry().size();
   gui_->showStatusLine(window, true);
   gui_->setStatusText(window, std::string(400, 'x'));
   gui_->pumpEvents();
-  EXPECT_EQ(widget->frameGeometry().width(), designed.width());
-  EXPECT_GT(widget->frameGeometry().height(), designed.height());
+  EXPECT_EQ(widget->frameGeometry().width(), usual.width());
+  EXPECT_GT(widget->frameGeometry().height(), usual.height());
   EXPECT_EQ(gui_->widget(canvas)->size(), QSize(494, 323));
   EXPECT_EQ(gui_->statusText(window), std::string(400, 'x'));
   gui_->showStatusLine(window, false);
   gui_->pumpEvents();
-  EXPECT_EQ(widget->frameGeometry().size(), designed);
+  EXPECT_EQ(widget->frameGeometry().size(), usual);
 }
 
 TEST_F(Windows, ProgressBarShowsTheFractionOrBusy) {
