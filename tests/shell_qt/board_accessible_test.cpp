@@ -16,18 +16,10 @@
 #include "app/game_app.h"
 #include "app/shell_fixture.h"
 #include "platform/qt/qt_gui.h"
+#include "shell_qt_support.h"
 
 namespace shellqt {
 namespace {
-
-void ensureApplication() {
-  if (QApplication::instance()) return;
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  static int argc = 1;
-  static char name[] = "shell_qt_tests";
-  static char* argv[] = {name, nullptr};
-  new QApplication(argc, argv);
-}
 
 // As a screen reader does when it starts: Qt tells of changes from then on.
 void screenReader(bool listening) {
@@ -61,10 +53,7 @@ class BoardAccessibility : public ::testing::Test {
     directory.addColourTiles();
     app = std::make_unique<app::GameApp>(toolkit);
     app->startUp();
-    QWidget* window = canvas()->window();
-    window->activateWindow();
-    for (int tries = 0; tries < 200 && QApplication::activeWindow() != window; ++tries) QTest::qWait(10);
-    ASSERT_EQ(QApplication::activeWindow(), window);
+    ASSERT_TRUE(activate(canvas()->window()));
     app->startClassicGame(9, 9, 10, 0);
     settle();
     QAccessible::installUpdateHandler(&listen);

@@ -15,18 +15,10 @@
 #include "app/theme_choice.h"
 #include "platform/qt/dark_palette.h"
 #include "platform/qt/qt_gui.h"
+#include "shell_qt_support.h"
 
 namespace shellqt {
 namespace {
-
-void ensureApplication() {
-  if (QApplication::instance()) return;
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  static int argc = 1;
-  static char name[] = "shell_qt_tests";
-  static char* argv[] = {name, nullptr};
-  new QApplication(argc, argv);
-}
 
 struct StartCase {
   const char* name;

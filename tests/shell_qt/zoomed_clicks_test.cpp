@@ -18,6 +18,7 @@
 #include "app/game_app.h"
 #include "app/shell_fixture.h"
 #include "platform/qt/qt_gui.h"
+#include "shell_qt_support.h"
 #include "support/scratch_folder.h"
 
 namespace shellqt {
@@ -62,10 +63,7 @@ class ZoomedClicks : public ::testing::TestWithParam<Scales> {
     directory.addColourTiles();
     app = std::make_unique<app::GameApp>(toolkit);
     app->startUp();
-    QWidget* window = canvas()->window();
-    window->activateWindow();
-    for (int tries = 0; tries < 200 && QApplication::activeWindow() != window; ++tries) QTest::qWait(10);
-    ASSERT_EQ(QApplication::activeWindow(), window);
+    ASSERT_TRUE(activate(canvas()->window()));
     // Ctrl++ and Ctrl+= both zoom in.
     for (int step = 1; step < GetParam().zoom; ++step)
       QTest::keyClick(canvas(), step % 2 ? Qt::Key_Plus : Qt::Key_Equal, Qt::ControlModifier);
