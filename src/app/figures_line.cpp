@@ -64,8 +64,8 @@ std::string liveText(const LiveCounts& counts) {
   return line + "  Clicks " + std::to_string(counts.clicks);
 }
 
-FiguresLine::FiguresLine(gui::Gui& gui, gui::GadgetId window, const settings::Options& options)
-    : gui_(gui), window_(window), options_(options),
+FiguresLine::FiguresLine(gui::Gui& gui, gui::GadgetId window, const HistoryKeeper& history)
+    : gui_(gui), window_(window), history_(history),
       showFigures_(gui.readSetting(figuresSetting, 1) != 0), showLive_(gui.readSetting(liveSetting, 0) != 0) {}
 
 void FiguresLine::setShowFigures(bool on) {
@@ -99,7 +99,6 @@ void FiguresLine::lend(const std::string& text) {
 void FiguresLine::started(const game::minesweeperindex& game, bool continued) {
   classic_ = game.classic();
   continued_ = continued;
-  recorder_.start(game);
   map_.reset();
   shownSecond_ = 0;
   text_.clear();
@@ -107,19 +106,17 @@ void FiguresLine::started(const game::minesweeperindex& game, bool continued) {
   if (classic_ && showLive_) showLiveCounts(game);
 }
 
-void FiguresLine::movePlayed(const game::minesweeperindex& game, const game::Move& move,
-                             const game::MoveResult& result) {
+void FiguresLine::movePlayed(const game::minesweeperindex& game, const game::Move& /*move*/,
+                             const game::MoveResult& /*result*/) {
   if (!classic_) return;
-  recorder_.addMove(game, move, result);
   if (!map_ && game.go != 0) map_.emplace(game::mineLayoutOf(game));
   if (showLive_ && game.gameover == 0) showLiveCounts(game);
 }
 
-void FiguresLine::ended(const game::minesweeperindex& game) {
+void FiguresLine::ended(const game::minesweeperindex& /*game*/) {
   if (!classic_ || continued_) return show({});
-  game::GameRecord record = recorder_.finish(game, game.win != 0 ? game::GameResult::Won : game::GameResult::Lost);
-  record.questionMarks = options_.noQuestionMarks == 0;
-  show(showFigures_ ? figuresText(game::classicFigures(record)) : std::string());
+  const std::optional<game::GameRecord>& record = history_.lastKept();
+  show(showFigures_ && record ? figuresText(game::classicFigures(*record)) : std::string());
 }
 
 void FiguresLine::tick(const game::minesweeperindex& game) {
@@ -128,7 +125,7 @@ void FiguresLine::tick(const game::minesweeperindex& game) {
 }
 
 void FiguresLine::showLiveCounts(const game::minesweeperindex& game) {
-  LiveCounts counts{game.timePlayed(), std::nullopt, std::nullopt, static_cast<int32_t>(recorder_.moveCount())};
+  LiveCounts counts{game.timePlayed(), std::nullopt, std::nullopt, static_cast<int32_t>(history_.movesSoFar())};
   shownSecond_ = counts.ms / 1000;
   if (map_) {
     counts.total = map_->total();

@@ -9,10 +9,9 @@
 #include <string>
 
 #include "app/game_session.h"
+#include "app/history_keeper.h"
 #include "game/board/three_bv.h"
 #include "game/kept/figures.h"
-#include "game/kept/game_recorder.h"
-#include "options/options.h"
 #include "platform/gui/gui.h"
 
 namespace app {
@@ -30,8 +29,9 @@ std::string liveText(const LiveCounts& counts);
 
 class FiguresLine : public GameListener {
  public:
-  // `options` says whether question marks are on, which the figures follow.
-  FiguresLine(gui::Gui& gui, gui::GadgetId window, const settings::Options& options);
+  // The moves come from `history`, which records the game: it must hear the
+  // session's games before this line does.
+  FiguresLine(gui::Gui& gui, gui::GadgetId window, const HistoryKeeper& history);
 
   // Each kept in the settings: the figures after a game (on unless the
   // player turned them off), the live counters (off unless turned on).
@@ -57,11 +57,10 @@ class FiguresLine : public GameListener {
 
   gui::Gui& gui_;
   gui::GadgetId window_;
-  const settings::Options& options_;
+  const HistoryKeeper& history_;
   bool showFigures_ = true, showLive_ = false;
   bool classic_ = false;
   bool continued_ = false;  // its moves before the continue are not known: no figures at its end
-  game::GameRecorder recorder_;
   std::optional<game::ThreeBVMap> map_;  // the board's 3BV units, once its mines are down
   uint32_t shownSecond_ = 0;
   std::string text_;

@@ -3,6 +3,7 @@
 // moves, in the history: when it ends, and when it is left for another game
 // or by quitting. A game continued with F3 is recorded from the continue on.
 // The shell hands it the mouse as it moves, so a replay shows the pointer.
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 
@@ -24,6 +25,8 @@ class HistoryKeeper : public GameListener {
   void ended(const game::minesweeperindex& game) override;
   void left(const game::minesweeperindex& game, Leaving how) override;
 
+  // The moves of the game in play recorded so far.
+  size_t movesSoFar() const { return recorder_.moveCount(); }
   // The game kept last in this run, for Export replay; none before the first.
   const std::optional<game::GameRecord>& lastKept() const { return lastKept_; }
 

@@ -53,7 +53,7 @@ void GameApp::listenToSession() {
   session_.addListener(*recordsKeeper_);
   session_.addListener(*lastGameKeeper_);
   historyKeeper_ = std::make_unique<HistoryKeeper>(history_, session_, options_);
-  figuresLine_ = std::make_unique<FiguresLine>(gui_, mainWindow_, options_);
+  figuresLine_ = std::make_unique<FiguresLine>(gui_, mainWindow_, *historyKeeper_);
   // The first game started before they listened.
   for (GameListener* late : std::initializer_list<GameListener*>{historyKeeper_.get(), figuresLine_.get()}) {
     late->started(session_.game(), false);
