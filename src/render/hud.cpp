@@ -41,13 +41,61 @@ int64_t elapsedSeconds(const game::minesweeperindex& game) {
   return 0;
 }
 
-void drawClassicHud(DrawContext& dc, const game::minesweeperindex& game, int W, int H) {
-  if (dc.options.hideTimerHud == 0 || game.gameover != 0) {
-    const std::string label = game.gameover != 0 && game.win != 0
-                                  ? "TIME: " + formatTime(static_cast<int32_t>(game.endtime - game.starttime))
-                                  : "TIMER";
-    drawHudNumber(dc, lastFourDigits(elapsedSeconds(game)), W - hudMargin, H - hudDigitsRise, label, digitSlot);
+// The pixels a label drawn by drawLabel covers, its outline included.
+gfx::Rect labelInk(const DrawContext& dc, const std::string& label, int x, int y, int align) {
+  const gfx::Font* hudFont = dc.assets.hudFont.get();
+  if (!hudFont) return {};
+  int left = x, top = y, right = x, bottom = y;
+  int pen = x - hudFont->textWidth(label) * align / digitSlot;
+  for (const char c : label) {
+    const gfx::Glyph* glyph = hudFont->glyph(c);
+    if (!glyph) continue;
+    if (!glyph->image.empty()) {
+      left = std::min(left, pen + glyph->offsetX - 1);
+      top = std::min(top, y - hudLabelRise + glyph->offsetY - 1);
+      right = std::max(right, pen + glyph->offsetX + glyph->image.width() + 1);
+      bottom = std::max(bottom, y - hudLabelRise + glyph->offsetY + glyph->image.height() + 1);
+    }
+    pen += glyph->advance;
   }
+  return {left, top, right - left, bottom - top};
+}
+
+// The columns of the board a label covers: how far a label that sticks out
+// of the board on its right must move to clear it; 0 when it is clear.
+int overlapOf(const gfx::Rect& ink, const gfx::Rect& board) {
+  const gfx::Rect common = gfx::intersect(ink, board);
+  return common.w > 0 && common.h > 0 ? common.w : 0;
+}
+
+// The time of a won game is a label wider than its digits; where it would lie
+// over the board's cells (an intermediate board's lower right at 1x), "TIME:"
+// goes a line higher and the time alone stays over the digits, moved right
+// into the margin where that clears the board (an hour's time).
+void drawWonTime(DrawContext& dc, const game::minesweeperindex& game, int W, int H, std::optional<gfx::Rect> board) {
+  const std::string time = formatTime(static_cast<int32_t>(game.endtime - game.starttime));
+  const std::string digits = lastFourDigits(elapsedSeconds(game));
+  const int x = W - hudMargin, y = H - hudDigitsRise;
+  const std::string label = "TIME: " + time;
+  if (!board || overlapOf(labelInk(dc, label, x, y, digitSlot), *board) == 0) {
+    drawHudNumber(dc, digits, x, y, label, digitSlot);
+    return;
+  }
+  // Only a move that clears the board is made: under copies that wrap around
+  // there is nowhere to go.
+  const int over = overlapOf(labelInk(dc, time, x, y, digitSlot), *board);
+  const int shift = over <= hudMargin - 2 ? over : 0;
+  drawHudNumber(dc, "", x + shift, y, time, digitSlot);
+  drawHudNumber(dc, digits, x, y, "", digitSlot);
+  drawHudNumber(dc, "", x + shift, y - hudLabelRise, "TIME:", digitSlot);
+}
+
+void drawClassicHud(DrawContext& dc, const game::minesweeperindex& game, int W, int H,
+                    std::optional<gfx::Rect> board) {
+  if (game.gameover != 0 && game.win != 0)
+    drawWonTime(dc, game, W, H, board);
+  else if (dc.options.hideTimerHud == 0 || game.gameover != 0)
+    drawHudNumber(dc, lastFourDigits(elapsedSeconds(game)), W - hudMargin, H - hudDigitsRise, "TIMER", digitSlot);
   const int64_t remaining = int64_t{game.totalmines} - game.minesplaced;
   drawHudNumber(dc, lastFourDigits(remaining), hudMargin, H - hudDigitsRise, "MINES", 0);
 }
@@ -82,13 +130,13 @@ void drawHudNumber(DrawContext& dc, const std::string& digits, int x, int y, con
                    [&](int ax, int ay) { drawHudNumberDirect(dc, digits, ax, ay, label, align); });
 }
 
-void drawinterface(DrawContext& dc, game::minesweeperindex& game) {
+void drawinterface(DrawContext& dc, game::minesweeperindex& game, std::optional<gfx::Rect> board) {
   gfx::Graphics& g = dc.g;
   g.setBlend(gfx::Blend::Mask);
   setColour(g, dc.hudText());
   const int W = g.width(), H = g.height();
   if (game.classic())
-    drawClassicHud(dc, game, W, H);
+    drawClassicHud(dc, game, W, H, board);
   else
     drawInfiniteHud(dc, game, W, H);
   countScoreUp(game);

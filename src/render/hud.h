@@ -2,10 +2,12 @@
 // The heads-up display in the bottom corners: time and mines left in classic
 // games, score and level in infinite ones.
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "game/board/minesweeperindex.h"
 #include "options/options.h"
+#include "platform/gfx/clip.h"
 #include "render/draw_context.h"
 
 namespace render {
@@ -17,7 +19,9 @@ inline constexpr int hudDigitsRise = 48;  // digits' top above the canvas bottom
 // `label` over them; align 0 starts the block at x, align 24 ends it there.
 void drawHudNumber(DrawContext& dc, const std::string& digits, int x, int y, const std::string& label, int align);
 // The whole HUD; also moves the shown score one step towards the real one.
-void drawinterface(DrawContext& dc, game::minesweeperindex& game);
+// `board` is where the classic board's cells lie on the canvas, when shown:
+// the label of a won game, wider than its digits, keeps off them.
+void drawinterface(DrawContext& dc, game::minesweeperindex& game, std::optional<gfx::Rect> board = std::nullopt);
 
 // What a HUD drawn by drawinterface showed: the score before its step and the clock.
 struct HudDrawn {

@@ -12,6 +12,14 @@ namespace render {
 
 namespace {
 
+// Where the cells of a classic board lie on the canvas: one board, or its
+// copies side by side over the whole canvas when it wraps around.
+std::optional<gfx::Rect> classicBoardOnCanvas(const game::minesweeperindex& game, int ox, int oy, int W, int H) {
+  if (!game.classic()) return std::nullopt;
+  if (game.gamemode == game::modeClassicWrap) return gfx::Rect{0, 0, W, H};
+  return gfx::Rect{screenOrigin(ox), screenOrigin(oy), cellPixels * game.totalwidth, cellPixels * game.totalheight};
+}
+
 // A finished game tints the board, not the HUD drawn after it.
 void tintFinishedGame(const DrawContext& dc, const game::minesweeperindex& game) {
   drawTint(dc.g, dc.finishedTint(game.win != 0));
@@ -73,7 +81,7 @@ void Renderer::drawFrame(game::minesweeperindex& game, const View& view, const P
   if (dc.refreshedPictures > 0 && progress) progress->hide();
   if (game.gameover == 1) tintFinishedGame(dc, game);
   drawCursor(graphics_, cursor, viewOffset(view.scrollX), viewOffset(view.scrollY));
-  drawHud(dc, game);
+  drawHud(dc, game, classicBoardOnCanvas(game, ox, oy, graphics_.width(), graphics_.height()));
 }
 
 void Renderer::drawPausedFrame(game::minesweeperindex& game, const settings::Options& options) {
@@ -82,9 +90,9 @@ void Renderer::drawPausedFrame(game::minesweeperindex& game, const settings::Opt
   drawHud(dc, game);
 }
 
-void Renderer::drawHud(DrawContext& dc, game::minesweeperindex& game) {
+void Renderer::drawHud(DrawContext& dc, game::minesweeperindex& game, std::optional<gfx::Rect> board) {
   hudDrawn_ = HudDrawn{game.scoredisplay, game.millisecs()};
-  drawinterface(dc, game);
+  drawinterface(dc, game, board);
 }
 
 int Renderer::lastFrameStillFor(const game::minesweeperindex& game, const settings::Options& options) const {

@@ -71,7 +71,7 @@ class Renderer {
 
  private:
   // Remembers what the HUD shows, for lastFrameStillFor.
-  void drawHud(DrawContext& dc, game::minesweeperindex& game);
+  void drawHud(DrawContext& dc, game::minesweeperindex& game, std::optional<gfx::Rect> board = std::nullopt);
 
   gfx::Graphics graphics_;
   Assets assets_;

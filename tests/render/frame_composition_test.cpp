@@ -42,7 +42,7 @@ class FrameCompositionTest : public RenderTest {
       for (int x = firstCopy(render::screenOrigin(ox), bw); x < canvasWidth; x += bw)
         render::drawClassicCopy(context(), *game, x, y, canvasWidth, canvasHeight, false, false);
     render::drawframe(*canvas, *game, ox, oy);
-    render::drawinterface(context(), *game);
+    render::drawinterface(context(), *game, gfx::Rect{0, 0, canvasWidth, canvasHeight});
     return rgbRegion(*canvas, 0, 0, canvasWidth, canvasHeight);
   }
 };

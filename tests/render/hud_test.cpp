@@ -15,11 +15,11 @@ class HudTest : public RenderTest {
  protected:
   // The HUD composed by hand: labels (in a dark outline) 22 pixels over the
   // digits, the left block starting at 24, the right one ending at W - 24.
-  std::vector<uint32_t> expectedHud(const Block* left, const Block* right, bool grey) {
+  std::vector<uint32_t> expectedHud(const Block* left, const Block* right, bool grey,
+                                    int y = canvasHeight - 48) {
     gfx::Graphics g(canvasWidth, canvasHeight);
     const int tint[3] = {grey ? 255 : 128, 255, 255};
     auto block = [&](const Block& b, int x, bool endsAtX) {
-      const int y = canvasHeight - 48;
       const int labelX = endsAtX ? x - assets().hudFont->textWidth(b.label) : x;
       g.setFont(assets().hudFont.get());
       g.setColor(tint[0] / 8, tint[1] / 8, tint[2] / 8);
@@ -36,6 +36,9 @@ class HudTest : public RenderTest {
     if (right) block(*right, canvasWidth - 24, true);
     return rgbRegion(g, 0, 0, canvasWidth, canvasHeight);
   }
+
+  // A right block alone, its digits' top at y.
+  std::vector<uint32_t> expectedHudAt(const Block* right, int y) { return expectedHud(nullptr, right, false, y); }
 
   std::vector<uint32_t> drawnHud() {
     canvas->cls();
@@ -78,6 +81,61 @@ TEST_F(HudTest, WonGameShowsTheExactTimeAsLabel) {
   const Block mines{"0000", "MINES"}, time{"0075", "TIME: 1:15.432"};
   ASSERT_EQ(game->totalmines - game->minesplaced, 0);
   expectHud(&mines, &time);
+}
+
+// A won game's label is wider than its digits. Drawn on black over a board
+// centred at 1x, the HUD must leave every pixel of the board's cells black:
+// on an intermediate board the one-line label reached into its lower right.
+TEST_F(HudTest, WonTimeLeavesTheCellsOfACentredBoardUncovered) {
+  struct Case {
+    int side, mines;
+    uint32_t playedMs;
+  };
+  const Case cases[] = {{16, 40, 75432}, {16, 40, 4321}, {16, 40, 3723456}, {9, 10, 75432}};
+  for (const Case& c : cases) {
+    newClassic(c.side, c.side, c.mines);
+    game->reveal(boardPixel(c.side / 2), boardPixel(c.side / 2));
+    fakeNow = startClock + c.playedMs;
+    playToWin(*game);
+    ASSERT_EQ(game->win, 1);
+    const int size = 16 * c.side;
+    const gfx::Rect board{(canvasWidth - size) / 2, (canvasHeight - size) / 2, size, size};
+    canvas->cls();
+    render::drawinterface(context(), *game, board);
+    int covered = 0, drawn = 0;
+    for (int y = 0; y < canvasHeight; ++y) {
+      for (int x = 0; x < canvasWidth; ++x) {
+        const bool lit = (canvas->pixel(x, y) & 0xFFFFFFu) != 0;
+        drawn += lit;
+        covered += lit && x >= board.x && x < board.x + board.w && y >= board.y && y < board.y + board.h;
+      }
+    }
+    EXPECT_EQ(covered, 0) << c.side << " x " << c.side << " won in " << c.playedMs << " ms";
+    EXPECT_GT(drawn, 0);
+  }
+}
+
+// Where the one-line label is clear of the board it stays as it was, and
+// where it is not, the time alone over the digits and "TIME:" a line higher.
+TEST_F(HudTest, WonTimeSplitsOnlyWhereItWouldCoverTheBoard) {
+  newClassic(9, 9, 10);
+  game->reveal(boardPixel(4), boardPixel(4));
+  fakeNow = startClock + 75432;
+  playToWin(*game);
+  const Block mines{"0000", "MINES"}, oneLine{"0075", "TIME: 1:15.432"};
+  canvas->cls();
+  render::drawinterface(context(), *game, gfx::Rect{175, 89, 144, 144});
+  EXPECT_EQ(rgbRegion(*canvas, 0, 0, canvasWidth, canvasHeight), expectedHud(&mines, &oneLine, false));
+
+  canvas->cls();
+  render::drawinterface(context(), *game, gfx::Rect{0, 0, canvasWidth, canvasHeight});
+  const std::vector<uint32_t> split = rgbRegion(*canvas, 0, 0, canvasWidth, canvasHeight);
+  const Block timeAlone{"0075", "1:15.432"};
+  std::vector<uint32_t> expected = expectedHud(&mines, &timeAlone, false);
+  const Block timeWord{"", "TIME:"};
+  const std::vector<uint32_t> word = expectedHudAt(&timeWord, canvasHeight - 48 - 22);
+  for (std::size_t i = 0; i < expected.size(); ++i) expected[i] = word[i] ? word[i] : expected[i];
+  EXPECT_EQ(split, expected);
 }
 
 TEST_F(HudTest, LostGameKeepsTheTimerLabelWithFrozenSeconds) {

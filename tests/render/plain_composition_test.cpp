@@ -34,7 +34,7 @@ class PlainComposition {
       grid(game, ox, oy);
     ringsOf(game, ox, oy);
     if (game.gameover == 1) tint(game);
-    hud(game);
+    hud(game, ox, oy);
   }
 
  private:
@@ -139,7 +139,32 @@ class PlainComposition {
     return s.substr(s.size() - 4);
   }
 
-  void hud(game::minesweeperindex& game) {
+  // Columns of the board's cells (all of the canvas for copies that wrap
+  // around) that a label ending at x covers, its glyphs and outline counted.
+  int labelOverBoard(const game::minesweeperindex& game, const std::string& label, int x, int ox, int oy) {
+    int left = x, right = x, top = H() - 48, bottom = H() - 48;
+    int pen = x - g_.textWidth(label);
+    for (const char c : label) {
+      const gfx::Glyph* glyph = dc_.assets.hudFont->glyph(c);
+      if (!glyph->image.empty()) {
+        left = std::min(left, pen + glyph->offsetX - 1);
+        right = std::max(right, pen + glyph->offsetX + glyph->image.width() + 1);
+        top = std::min(top, H() - 70 + glyph->offsetY - 1);
+        bottom = std::max(bottom, H() - 70 + glyph->offsetY + glyph->image.height() + 1);
+      }
+      pen += glyph->advance;
+    }
+    int boardLeft = 0, boardTop = 0, boardRight = W(), boardBottom = H();
+    if (game.gamemode != game::modeClassicWrap) {
+      boardLeft = origin(ox), boardTop = origin(oy);
+      boardRight = boardLeft + 16 * game.totalwidth, boardBottom = boardTop + 16 * game.totalheight;
+    }
+    const int across = std::min(right, boardRight) - std::max(left, boardLeft);
+    const bool meets = across > 0 && std::min(bottom, boardBottom) > std::max(top, boardTop);
+    return meets ? across : 0;
+  }
+
+  void hud(game::minesweeperindex& game, int ox, int oy) {
     g_.setBlend(gfx::Blend::Mask);
     g_.setColor(grey() ? 255 : 128, 255, 255);
     if (game.gamemode >= 10) {
@@ -147,11 +172,21 @@ class PlainComposition {
         const uint32_t seconds = game.gameover == 1 ? (game.endtime - game.starttime) / 1000
                                  : game.go == 1     ? (game.millisecs() - game.starttime) / 1000
                                                     : 0;
-        const std::string label =
-            game.gameover != 0 && game.win != 0
-                ? "TIME: " + render::formatTime(static_cast<int32_t>(game.endtime - game.starttime))
-                : "TIMER";
-        number(lastFour(seconds), W() - 24, H() - 48, label, 24);
+        const std::string time = render::formatTime(static_cast<int32_t>(game.endtime - game.starttime));
+        const bool won = game.gameover != 0 && game.win != 0;
+        g_.setFont(dc_.assets.hudFont.get());
+        // A won game's one-line label over the board becomes the time alone
+        // over the digits, moved right when 22 pixels or less clear the board,
+        // and "TIME:" a line higher.
+        if (won && labelOverBoard(game, "TIME: " + time, W() - 24, ox, oy) > 0) {
+          const int over = labelOverBoard(game, time, W() - 24, ox, oy);
+          const int shift = over <= 22 ? over : 0;
+          number("", W() - 24 + shift, H() - 48, time, 24);
+          number(lastFour(seconds), W() - 24, H() - 48, "", 24);
+          number("", W() - 24 + shift, H() - 70, "TIME:", 24);
+        } else {
+          number(lastFour(seconds), W() - 24, H() - 48, won ? "TIME: " + time : "TIMER", 24);
+        }
       }
       number(lastFour(game.totalmines - game.minesplaced), 24, H() - 48, "MINES", 0);
     } else {
