@@ -11,6 +11,7 @@
 #include "app/game_app.h"
 #include "platform/gfx/embedded_files.h"
 #include "platform/qt/qt_gui.h"
+#include "platform/qt/session_end.h"
 #include "storage/game_folder.h"
 
 namespace {
@@ -41,6 +42,7 @@ int main(int argc, char** argv) {
   // Under a file-size limit a write then fails with an error the game can
   // report, instead of the signal ending the game.
   std::signal(SIGXFSZ, SIG_IGN);
+  gui::catchSessionEndSignals();
   enterGameFolder(argv[0]);
   QApplication application(argc, argv);
   setWindowIcon();

@@ -62,6 +62,7 @@ void GameApp::actOnGame(gui::GadgetId focus) {
 // Quitting stays immediate; an unfinished game is kept on the way out.
 bool GameApp::runPass() {
   if (passContinues()) return true;
+  gui_.keepOnDisplayLoss(nullptr);
   session_.quit();
   return false;
 }
@@ -137,6 +138,7 @@ int GameApp::idleWait(bool tookEvent) const {
 }
 
 int GameApp::run() {
+  gui_.keepOnDisplayLoss([this] { session_.quit(); });
   while (runPass()) {
   }
   return 0;

@@ -25,5 +25,6 @@ in_virtual_x() {
   xvfb_pid=$!
   for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
   [ -s "$work/display" ] || { echo "FAIL: Xvfb did not start"; return 1; }
-  DISPLAY=:$(head -n 1 "$work/display") "$@"
+  # XVFB_PID lets a run take the display away from the game.
+  DISPLAY=:$(head -n 1 "$work/display") XVFB_PID=$xvfb_pid "$@"
 }

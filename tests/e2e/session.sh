@@ -5,7 +5,8 @@ pid=""
 fail() { echo "FAIL: $*"; [ -n "$pid" ] && kill "$pid" 2>/dev/null; exit 1; }
 
 start_game() {
-  ./game &
+  # As a desktop starts it: a background job of a script would ignore Ctrl+C.
+  env --default-signal=INT ./game &
   pid=$!
   wid=""
   # Up to 30 s: a loaded machine can take long to start a Qt program.

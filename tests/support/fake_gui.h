@@ -112,6 +112,7 @@ class FakeGui : public gui::Gui {
                            const std::string& suggestedName) override;
   gui::GadgetId createKeyField(gui::GadgetId window, int x, int y, int w, int h) override;
   void setMenuHotKeys(gui::GadgetId item, int hotKey, int secondHotKey) override;
+  void keepOnDisplayLoss(std::function<void()> keep) override { displayLossKeeper = std::move(keep); }
 
   // Reading and acting, as a test would.
   const Gadget& gadget(gui::GadgetId id) const { return at(id); }
@@ -135,6 +136,7 @@ class FakeGui : public gui::Gui {
   void setMinimised(gui::GadgetId window, bool minimised) { at(window).minimised = minimised; }
   void emit(const gui::Event& event) { queue_.emit(event); }
 
+  std::function<void()> displayLossKeeper;
   uint32_t now = 100000;
   uint32_t tickPerRead = 0;  // lets time pass inside a long operation
   int pumps = 0;

@@ -2,6 +2,7 @@
 // Toolkit-neutral windows and gadgets. The game's shell talks only to this
 // interface; the Qt binding implements it and tests use a fake.
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -182,6 +183,12 @@ class Gui {
   virtual GadgetId createKeyField(GadgetId window, int x, int y, int w, int h) = 0;
   // Replaces a menu item's hot keys (0: none).
   virtual void setMenuHotKeys(GadgetId item, int hotKey, int secondHotKey) = 0;
+
+  // When the display goes away under the program (a logout, a server that
+  // ended), the toolkit ends the program from inside its own event handling,
+  // where no event can reach the loop any more: `keep` then runs at once and
+  // the program ends with success. An empty function keeps nothing.
+  virtual void keepOnDisplayLoss(std::function<void()> keep) = 0;
 };
 
 inline constexpr const char* applicationTitle = "Minesweeper Orlendis Demo";

@@ -29,6 +29,7 @@
 #include <QTimer>
 #include <algorithm>
 #include <thread>
+#include <utility>
 
 #include "platform/qt/board_accessible.h"
 #include "platform/qt/canvas_widget.h"
@@ -89,9 +90,11 @@ QtGui::QtGui() : connections_(std::make_unique<QObject>()) {
   QCoreApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
   lookForARunningSessionBusOnly();
   watchApplicationState();
+  watchSessionEnd();
 }
 
 QtGui::~QtGui() {
+  stopKeepingOnDisplayLoss();
   connections_.reset();
   for (auto it = ownedWindows_.rbegin(); it != ownedWindows_.rend(); ++it) {
     delete it->data();
@@ -192,6 +195,9 @@ GadgetId QtGui::createWindow(const std::string& title, int x, int y, int w, int 
     ownedWindows_.emplace_back(created);
   }
   add(Gadget{Kind::Window, created, nullptr, id});
+  if (!parentWindow && std::exchange(closeOwed_, false)) {
+    post(Event{WindowClose, id});
+  }
   idsByObject_[created->client()] = id;
   if (!(flags & Hidden)) {
     created->show();
@@ -795,6 +801,7 @@ void QtGui::redrawGadget(GadgetId gadget) {
 }
 
 void QtGui::notify(const std::string& text) {
+  if (ending_) return;
   QWidget* owner = ownedWindows_.empty() ? nullptr : ownedWindows_.front().data();
   QMessageBox box(QMessageBox::Information, QString::fromUtf8(applicationTitle), toQString(text), QMessageBox::Ok,
                   owner);
@@ -919,12 +926,14 @@ QString filterList(const std::vector<std::string>& filters) {
 }  // namespace
 
 std::string QtGui::openFileName(const std::string& title, const std::vector<std::string>& filters) {
+  if (ending_) return {};
   QWidget* owner = ownedWindows_.empty() ? nullptr : ownedWindows_.front().data();
   return QFileDialog::getOpenFileName(owner, toQString(title), QString(), filterList(filters)).toStdString();
 }
 
 std::string QtGui::saveFileName(const std::string& title, const std::vector<std::string>& filters,
                                 const std::string& suggestedName) {
+  if (ending_) return {};
   QWidget* owner = ownedWindows_.empty() ? nullptr : ownedWindows_.front().data();
   return QFileDialog::getSaveFileName(owner, toQString(title), toQString(suggestedName), filterList(filters))
       .toStdString();

@@ -6,6 +6,7 @@
 #include <QPalette>
 #include <QPointer>
 #include <chrono>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <unordered_map>
@@ -97,6 +98,12 @@ class QtGui : public Gui {
                            const std::string& suggestedName) override;
   GadgetId createKeyField(GadgetId window, int x, int y, int w, int h) override;
   void setMenuHotKeys(GadgetId item, int hotKey, int secondHotKey) override;
+  void keepOnDisplayLoss(std::function<void()> keep) override;
+
+  // The session ends without the player: every modal dialog is cancelled and
+  // the main window is closed as by its close box; dialogs asked for from now
+  // on are answered at once, as cancelled.
+  void endSession();
 
   // The widget behind a gadget (a window's own widget for a window), or null
   // for menus, items and unknown ids.
@@ -125,6 +132,10 @@ class QtGui : public Gui {
   void paceFrames(const QWidget& canvas);
   static void keepOnScreen(QWidget& window);
   void watchApplicationState();
+  // Session end: qt_gui_session_end.cpp.
+  void watchSessionEnd();
+  void stopKeepingOnDisplayLoss();
+  static void keepBeforeDisplayLossExit();
 
   EventQueue events_;
   std::unordered_map<GadgetId, Gadget> gadgets_;
@@ -141,6 +152,9 @@ class QtGui : public Gui {
   mutable std::optional<QPalette> desktopPalette_;
   mutable QString desktopStyle_;
   bool darkPaletteShown_ = false;
+  bool ending_ = false;
+  bool closeOwed_ = false;  // the session ended before the main window was made
+  std::function<void()> displayLossKeeper_;
 };
 
 }  // namespace gui
