@@ -34,6 +34,8 @@ QPalette darkPalette() {
   return palette;
 }
 
+QColor controlEdge() { return {150, 150, 156}; }
+
 bool paletteIsDark(const QPalette& palette) { return palette.color(QPalette::Window).lightness() < 128; }
 
 }  // namespace gui

@@ -33,6 +33,7 @@
 
 #include "platform/qt/board_accessible.h"
 #include "platform/qt/canvas_widget.h"
+#include "platform/qt/dark_controls_style.h"
 #include "platform/qt/dark_palette.h"
 #include "platform/qt/key_codes.h"
 #include "platform/qt/key_field.h"
@@ -892,12 +893,16 @@ const QPalette& QtGui::desktopPalette() const {
 bool QtGui::desktopPaletteDark() const { return paletteIsDark(desktopPalette()); }
 
 // Fusion draws every part of a window from the palette, so the whole program
-// turns dark with it; a desktop that is dark already keeps its own look.
+// turns dark with it (its control edges lightened to be found); a desktop
+// that is dark already keeps its own look.
 void QtGui::useDarkPalette(bool dark) {
   const bool shown = dark && !desktopPaletteDark();
   if (shown == darkPaletteShown_) return;
   darkPaletteShown_ = shown;
-  QApplication::setStyle(shown ? QStringLiteral("Fusion") : desktopStyle_);
+  if (shown)
+    QApplication::setStyle(new DarkControlsStyle);
+  else
+    QApplication::setStyle(desktopStyle_);
   QApplication::setPalette(shown ? darkPalette() : desktopPalette());
   // Windows already shown take the change now, not at the next pass.
   QCoreApplication::sendPostedEvents();

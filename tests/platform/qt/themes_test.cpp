@@ -1,8 +1,12 @@
+#include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QMenu>
 #include <QMenuBar>
+#include <QProxyStyle>
+#include <QStyleOptionButton>
 #include <QStyle>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -69,10 +73,55 @@ TEST_F(Themes, TheDarkPaletteReachesEveryWindowAndMenuAndGoesBack) {
   EXPECT_TRUE(paletteIsDark(QApplication::palette()));
   EXPECT_TRUE(paletteIsDark(bar->palette()));
   EXPECT_TRUE(paletteIsDark(gui_->widget(main_)->palette()));
-  EXPECT_EQ(QApplication::style()->name().toLower(), "fusion");
+  const auto* shownStyle = qobject_cast<QProxyStyle*>(QApplication::style());
+  ASSERT_NE(shownStyle, nullptr);
+  EXPECT_EQ(shownStyle->baseStyle()->name().toLower(), "fusion");
   gui_->useDarkPalette(false);
   EXPECT_EQ(QApplication::palette().color(QPalette::Window), desktopWindow);
   EXPECT_FALSE(paletteIsDark(bar->palette()));
+}
+
+double luminance(QColor colour) {
+  auto channel = [](double c) { return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4); };
+  return 0.2126 * channel(colour.redF()) + 0.7152 * channel(colour.greenF()) + 0.0722 * channel(colour.blueF());
+}
+
+double contrast(QColor a, QColor b) {
+  const double la = luminance(a), lb = luminance(b);
+  return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// An unchecked check box or radio button is found by its edge alone: in the
+// dark palette enough of its indicator's pixels must stand 3:1 from the
+// dialog to draw its outline (Fusion's own edge stands 1.2:1).
+TEST_F(Themes, UncheckedControlsOnTheDarkDialogShowTheirEdge) {
+  const GadgetId dialog = gui_->createWindow("Options", 40, 40, 300, 120, main_, TitleBar);
+  const GadgetId check = gui_->createButton("Hide timer HUD", 10, 10, 200, 20, dialog, ButtonKind::CheckBox);
+  const GadgetId radio = gui_->createButton("Beginner", 10, 40, 200, 20, dialog, ButtonKind::Radio);
+  gui_->useDarkPalette(true);
+  const QColor background = QApplication::palette().color(QPalette::Window);
+  struct Case {
+    GadgetId button;
+    QStyle::SubElement indicator;
+    const char* what;
+  };
+  for (const Case& c : {Case{check, QStyle::SE_CheckBoxIndicator, "check box"},
+                        Case{radio, QStyle::SE_RadioButtonIndicator, "radio button"}}) {
+    auto* button = qobject_cast<QAbstractButton*>(gui_->widget(c.button));
+    ASSERT_NE(button, nullptr);
+    ASSERT_FALSE(button->isChecked());
+    QStyleOptionButton option;
+    option.initFrom(button);
+    const QRect box = button->style()->subElementRect(c.indicator, &option, button);
+    ASSERT_GT(box.width(), 4) << c.what;
+    const QImage shown = button->grab().toImage();
+    int edge = 0;
+    for (int y = box.top(); y <= box.bottom(); ++y)
+      for (int x = box.left(); x <= box.right(); ++x) edge += contrast(shown.pixelColor(x, y), background) >= 3.0;
+    // A ring around the indicator, even a round one smoothed at its edge,
+    // has more full pixels than the indicator is wide.
+    EXPECT_GE(edge, box.width()) << c.what << " of " << box.width() << " pixels";
+  }
 }
 
 // What the player sees of the golden frames at twice the size: every pixel a
