@@ -325,6 +325,12 @@ GadgetId QtGui::createProgressBar(GadgetId windowId, int x, int y, int w, int h)
   if (!client) {
     return 0;
   }
+  // The bar tells screen readers how far the work is; the status words over
+  // it change many times in the middle of play, so they are not read out:
+  // the line keeps the window's title as its name.
+  if (WindowWidget* owner = window(windowId); owner->statusLabel()) {
+    owner->statusLabel()->setAccessibleName(owner->windowTitle());
+  }
   auto* bar = new QProgressBar(client);
   bar->setRange(0, kProgressSteps);
   bar->setValue(0);
