@@ -163,7 +163,7 @@ void GameApp::openReplay() {
     return;
   }
   const game::ReplayRead read = game::readReplayFile(file.bytes);
-  const std::string fault = read.game ? game::replayFault(*read.game) : read.error;
+  const std::string fault = read.game ? game::replayFault(*read.game) : replayFaultText(read.fault);
   if (!fault.empty()) {
     tell("The replay " + path + " cannot be played: " + fault + ".");
     return;
