@@ -7,6 +7,7 @@
 
 #include "app/game_app.h"
 #include "app/view.h"
+#include "app/windows/replay_fault_text.h"
 #include "game/kept/game_replay.h"
 #include "game/kept/replay_file.h"
 #include "game/kept/rmv.h"

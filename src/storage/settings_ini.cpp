@@ -37,10 +37,27 @@ void appendUtf8(std::string& out, char32_t c) {
   } else if (c < 0x800) {
     out += static_cast<char>(0xC0 | c >> 6);
     out += static_cast<char>(0x80 | (c & 0x3F));
-  } else {
+  } else if (c < 0x10000) {
     out += static_cast<char>(0xE0 | c >> 12);
     out += static_cast<char>(0x80 | (c >> 6 & 0x3F));
     out += static_cast<char>(0x80 | (c & 0x3F));
+  } else {
+    out += static_cast<char>(0xF0 | (c >> 18 & 0x07));
+    out += static_cast<char>(0x80 | (c >> 12 & 0x3F));
+    out += static_cast<char>(0x80 | (c >> 6 & 0x3F));
+    out += static_cast<char>(0x80 | (c & 0x3F));
+  }
+}
+
+char32_t decodeUtf8(std::string_view text, size_t at, size_t& length);
+
+// Text as QSettings decodes it: UTF-8, a byte that is none as U+FFFD.
+void appendDecoded(std::string& out, std::string_view text) {
+  for (size_t i = 0; i < text.size();) {
+    size_t length = 1;
+    const char32_t c = decodeUtf8(text, i, length);
+    appendUtf8(out, length == 1 && c >= 0x80 ? 0xFFFD : std::min<char32_t>(c, 0x10FFFF));
+    i += length;
   }
 }
 
@@ -113,8 +130,10 @@ std::string unescapedKey(std::string_view key) {
       value = value << 4 | static_cast<char32_t>(escape ? hexValue(key[d]) : 0);
     }
     if (!escape) {
-      out += c;
-      ++i;
+      size_t end = i + 1;
+      while (end < key.size() && key[end] != '%' && key[end] != '\\') ++end;
+      appendDecoded(out, key.substr(i, end - i));
+      i = end;
       continue;
     }
     appendUtf8(out, value);
@@ -200,7 +219,7 @@ IniValue ValueReader::read() {
     } else {
       size_t end = at_ + 1;
       while (end < text_.size() && text_[end] != '\\' && text_[end] != '"' && text_[end] != ',') ++end;
-      current_.append(text_.substr(at_, end - at_));
+      appendDecoded(current_, text_.substr(at_, end - at_));
       at_ = end;
     }
   }
@@ -263,8 +282,10 @@ std::string escapedValue(std::string_view text) {
     size_t length = 1;
     const char32_t c = decodeUtf8(text, i, length);
     quote = quote || c == ';' || c == ',' || c == '=';
+    // A hex digit after an escape would join it: it is escaped too, and so
+    // is the next one.
     const bool hexAfterEscape = escapeDigit && isHex(c);
-    escapeDigit = false;
+    escapeDigit = hexAfterEscape;
     const auto name = std::find_if(std::begin(named), std::end(named), [c](const auto& n) { return char32_t(n[0]) == c; });
     if (hexAfterEscape) {
       out += "\\x" + lowerHex(c);
@@ -283,6 +304,17 @@ std::string escapedValue(std::string_view text) {
     i += length;
   }
   if (quote || (!out.empty() && (out.front() == ' ' || out.back() == ' '))) out = '"' + out + '"';
+  return out;
+}
+
+// As QSettings names keys: no "/" at either end, none twice in a row.
+std::string normalizedKey(std::string_view key) {
+  std::string out;
+  for (const char c : key) {
+    if (c == '/' && (out.empty() || out.back() == '/')) continue;
+    out += c;
+  }
+  if (!out.empty() && out.back() == '/') out.pop_back();
   return out;
 }
 
@@ -308,7 +340,7 @@ IniValues parseIni(std::string_view text) {
     std::string_view key = line.text.substr(0, line.equals);
     while (!key.empty() && isBlank(key.back())) key.remove_suffix(1);
     IniValue value = ValueReader(line.text.substr(line.equals + 1)).read();
-    const std::string name = section + unescapedKey(key);
+    const std::string name = normalizedKey(section + unescapedKey(key));
     if (!value.list && value.text == "@Invalid()") {
       values.erase(name);
       continue;

@@ -12,6 +12,7 @@
 // - ";" outside quotes starts a comment; "\" at a line's end continues it;
 //   lines end in LF, CR or both; a UTF-8 byte order mark is passed over;
 // - an unquoted "," makes a list, which no setting of this game is;
+// - keys lose a "/" at either end and doubled ones, as QSettings names them;
 // - of a key given twice the last counts.
 #include <map>
 #include <optional>

@@ -61,6 +61,7 @@ INSTANTIATE_TEST_SUITE_P(
                  {"\xC3\xA9t\xC3\xA9", text("4")}, {"50%", text("5")}}},
         IniCase{"QtsTypedValues", "a=@Invalid()\nb=@@at\nc=1, 2\nd=\"1, 2\"\n",
                 {{"b", text("@at")}, {"c", IniValue{"1, 2", true}}, {"d", text("1, 2")}}},
+        IniCase{"SlashesAsQSettingsNamesKeys", "[\\group\\]\n\\x\\\\y\\=1\n", {{"group/x/y", text("1")}}},
         IniCase{"TheLastOfAKeyGivenTwice", "zoom=1\n[General]\nzoom=4\n", {{"zoom", text("4")}}},
         IniCase{"LinesThatAreNoSettings", "garbage line\n=nameless\n[unclosed\nzoom=2\n",
                 {{"", text("nameless")}, {"unclosed/zoom", text("2")}}},
@@ -81,6 +82,7 @@ TEST(IniWriting, ValuesAndKeysAreEscapedAsQSettingsEscapesThem) {
       {{{"n", text("line\nbreak\t\"q\" \\")}}, "[General]\nn=line\\nbreak\\t\\\"q\\\" \\\\\n"},
       {{{"at", text("@x")}}, "[General]\nat=@@x\n"},
       {{{"c", text(std::string("\x01" "7\0a", 4))}}, "[General]\nc=\\x1\\x37\\0\\x61\n"},
+      {{{"d", text(std::string("\0" "16x", 4))}}, "[General]\nd=\\0\\x31\\x36x\n"},
       {{{"\xC3\xA9", text("1")}, {"\xE2\x82\xAC", text("2")}}, "[General]\n%E9=1\n%U20AC=2\n"},
   };
   for (const auto& c : cases) {

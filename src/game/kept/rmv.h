@@ -17,7 +17,9 @@
 // name in the clone_name extension property) is read by its own buttons
 // instead: a left release reveals, and chords too while the right button is
 // held; a right press marks even while the left is held, and its release then
-// chords; a middle release chords. Board events are passed over: the moves
+// chords; a middle release chords. (A file of another program that this one
+// wrote again says so in its minesweeper_orlendis_buttons extension property,
+// "recording-program", and is read as the other program's.) Board events are passed over: the moves
 // are played again by this game's rules. The termination event gives the
 // result (blast: lost, win: won, other: left) and the time; the properties
 // give question marks; the kind follows the board: "beginner-ranked" (8 x 8,
@@ -31,7 +33,8 @@
 // plus 500 a second of game time, a mouse reporting every 2 ms all game long.
 //
 // Writing (version 2) holds plain classic boards only: clone_id 0 with the
-// clone_name extension property, no checksum (so no signature is claimed),
+// clone_name extension property (and the buttons property above when the
+// moves follow the recording programs' rules), no checksum (so no signature is claimed),
 // no player fields, the preflags a read file had, properties marks, nf, mode
 // (0, or 6 for a no-guess board), level, bbbv_low, bbbv_high, square_size 16. The events are
 // the kept pointer path when there is one (with a press and a release for

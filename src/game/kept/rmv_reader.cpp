@@ -4,6 +4,7 @@
 
 #include "game/kept/bytes.h"
 #include "game/kept/rmv.h"
+#include "game/kept/rmv_buttons.h"
 #include "game/kept/rmv_codes.h"
 
 namespace game {
@@ -22,120 +23,6 @@ struct Header {
 int32_t floorDiv(int64_t a, int64_t b) {
   const int64_t q = a / b;
   return static_cast<int32_t>(q * b > a ? q - 1 : q);
-}
-
-// Turns the buttons of the mouse events into moves, as the program that
-// recorded them did.
-class ButtonReader {
- public:
-  ButtonReader(GameRecord& game, bool ownRules) : game_(game), ownRules_(ownRules) {}
-
-  void press(Event event, int32_t x, int32_t y, uint32_t time);
-
- private:
-  void recordingProgram(Event event, int32_t x, int32_t y, uint32_t time);
-  void thisGame(Event event, int32_t x, int32_t y, uint32_t time);
-  void move(Action action, int32_t x, int32_t y, uint32_t time);
-  void startChord();
-  void endChord(int32_t x, int32_t y, uint32_t time);
-
-  GameRecord& game_;
-  bool ownRules_;
-  bool left_ = false, right_ = false, chording_ = false, chorded_ = false;
-  bool anyLeft_ = false;  // a left button event came before
-};
-
-void ButtonReader::move(Action action, int32_t x, int32_t y, uint32_t time) {
-  const int32_t cx = floorDiv(x, squarePixels), cy = floorDiv(y, squarePixels);
-  const BoardShape& shape = game_.layout.shape;
-  if (cx < 0 || cx >= shape.width || cy < 0 || cy >= shape.height) return;
-  game_.moves.push_back({action, cx, cy, time, MoveSource::Mouse});
-}
-
-void ButtonReader::startChord() {
-  chording_ = true;
-  chorded_ = false;
-}
-
-// The first release of a two-button press chords; the second does nothing.
-void ButtonReader::endChord(int32_t x, int32_t y, uint32_t time) {
-  if (!chorded_) move(Action::Chord, x, y, time);
-  chorded_ = true;
-  if (!left_ && !right_) chording_ = chorded_ = false;
-}
-
-void ButtonReader::press(Event event, int32_t x, int32_t y, uint32_t time) {
-  // The press that started the clock is not recorded: its release comes
-  // first, at time 0.
-  if (event == LeftUp && !anyLeft_) left_ = true;
-  if (event == LeftDown || event == LeftUp) anyLeft_ = true;
-  if (ownRules_) {
-    thisGame(event, x, y, time);
-  } else {
-    recordingProgram(event, x, y, time);
-  }
-}
-
-void ButtonReader::recordingProgram(Event event, int32_t x, int32_t y, uint32_t time) {
-  switch (event) {
-    case LeftDown:
-      left_ = true;
-      if (right_) startChord();
-      break;
-    case RightDown:
-      if (!left_ && !chording_) move(Action::Mark, x, y, time);
-      right_ = true;
-      if (left_) startChord();
-      break;
-    case LeftUp:
-      if (!left_) break;
-      left_ = false;
-      if (chording_) {
-        endChord(x, y, time);
-      } else {
-        move(Action::Reveal, x, y, time);
-      }
-      break;
-    case RightUp:
-      if (!right_) break;
-      right_ = false;
-      if (chording_) endChord(x, y, time);
-      break;
-    case MiddleUp:
-      move(Action::Chord, x, y, time);
-      break;
-    default:
-      break;
-  }
-}
-
-// As this game's mouse input makes moves from a pass's buttons.
-void ButtonReader::thisGame(Event event, int32_t x, int32_t y, uint32_t time) {
-  switch (event) {
-    case LeftDown:
-      left_ = true;
-      break;
-    case RightDown:
-      right_ = true;
-      move(Action::Mark, x, y, time);
-      break;
-    case LeftUp:
-      if (!left_) break;
-      left_ = false;
-      move(Action::Reveal, x, y, time);
-      if (right_) move(Action::Chord, x, y, time);
-      break;
-    case RightUp:
-      if (!right_) break;
-      right_ = false;
-      if (left_) move(Action::Chord, x, y, time);
-      break;
-    case MiddleUp:
-      move(Action::Chord, x, y, time);
-      break;
-    default:
-      break;
-  }
 }
 
 PointerEvent pointerEventOf(Event event) {
@@ -176,13 +63,13 @@ class RmvReader {
   ReplayFault readProperties(GameRecord& game);
   ReplayFault readExtensions();
   ReplayFault readEvents(GameRecord& game);
-  ReplayFault readMouse(Event event, size_t start, GameRecord& game, ButtonReader& buttons);
+  ReplayFault readMouse(Event event, size_t start, GameRecord& game);
   uint32_t u24() { return uint32_t{in_.u8()} << 16 | in_.u16be(); }
 
   ByteReader in_;
   Header header_;
   int32_t square_ = squarePixels;
-  bool ownFile_ = false;  // written by this program
+  bool ownButtons_ = false;  // written by this program from its own buttons
   // The last mouse event, which a reduced move is relative to.
   int64_t mouseX_ = 0, mouseY_ = 0, mouseTime_ = 0;
   uint32_t latest_ = 0;  // the latest mouse event's time
@@ -286,23 +173,27 @@ ReplayFault RmvReader::readProperties(GameRecord& game) {
   return square_ == 0 ? fault(ReplayCause::SquareSizeZero, start + SquareSize) : ReplayFault{};
 }
 
-// Only clone_name is looked at: it tells this program's own files.
+// Only clone_name and this program's own property are looked at: they tell
+// the rules the buttons were pressed under.
 ReplayFault RmvReader::readExtensions() {
-  constexpr std::string_view nameKey = "clone_name", ownName = cloneName;
   const auto asText = [](std::span<const uint8_t> bytes) {
     return std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size());
   };
   const size_t start = in_.at();
   const uint16_t count = in_.u16be();
+  bool ownName = false, recordingButtons = false;
   for (uint16_t i = 0; i < count && !in_.failed(); ++i) {
     const std::string_view name = asText(in_.take(in_.u8()));
     const std::string_view value = asText(in_.take(in_.u8()));
-    if (!in_.failed() && name == nameKey) ownFile_ = header_.cloneId == 0 && value == ownName;
+    if (in_.failed()) break;
+    if (name == "clone_name") ownName = header_.cloneId == 0 && value == std::string_view(cloneName);
+    if (name == buttonsProperty) recordingButtons = value == std::string_view(recordingProgramButtons);
   }
+  ownButtons_ = ownName && !recordingButtons;
   return in_.failed() ? fault(ReplayCause::CutShortExtensions, start) : ReplayFault{};
 }
 
-ReplayFault RmvReader::readMouse(Event event, size_t start, GameRecord& game, ButtonReader& buttons) {
+ReplayFault RmvReader::readMouse(Event event, size_t start, GameRecord& game) {
   if (event == ReducedMove) {
     mouseTime_ += in_.u8();
     const uint8_t steps = in_.u8();
@@ -329,12 +220,10 @@ ReplayFault RmvReader::readMouse(Event event, size_t start, GameRecord& game, Bu
   }
   const int32_t x = floorDiv(mouseX_ * squarePixels, square_), y = floorDiv(mouseY_ * squarePixels, square_);
   game.pointer.push_back({time, x, y, pointerEventOf(event)});
-  buttons.press(event, x, y, time);
   return {};
 }
 
 ReplayFault RmvReader::readEvents(GameRecord& game) {
-  ButtonReader buttons(game, ownFile_);
   // The smallest mouse event takes three bytes; the limits bound the rest.
   game.pointer.reserve(std::min<size_t>(in_.left() / 3, rmvMouseEventsAtStart + size_t{rmvMouseEventsPerSecond} *
                                                                                    (longestRmvGameMs / 1000)));
@@ -345,7 +234,7 @@ ReplayFault RmvReader::readEvents(GameRecord& game) {
     if (event == TimestampChange && header_.version == 1) {
       in_.u32be();
     } else if ((event >= MouseMove && event <= MiddleUp) || (event == ReducedMove && header_.version == 2)) {
-      if (ReplayFault found = readMouse(event, start, game, buttons); !found.ok()) return found;
+      if (ReplayFault found = readMouse(event, start, game); !found.ok()) return found;
     } else if ((event >= Pressed && event <= Open) || (event >= OpenZero && event <= OpenBlast)) {
       in_.take(2);  // the cell: the moves are played again instead
     } else if (event >= Blast && event <= OtherEnd) {
@@ -353,6 +242,8 @@ ReplayFault RmvReader::readEvents(GameRecord& game) {
       game.result = event == Win ? GameResult::Won : (event == Blast ? GameResult::Lost : GameResult::Left);
       if (in_.failed()) return fault(ReplayCause::CutShortEnd, start);
       if (game.playedMs > longestRmvGameMs) return fault(ReplayCause::GameTooLong, start, 0, longestRmvGameMs);
+      const std::vector<Move> moves = movesOfPointer(game, ownButtons_ ? ButtonRules::ThisGame : ButtonRules::RecordingProgram);
+      game.moves.insert(game.moves.end(), moves.begin(), moves.end());
       return {};
     } else {
       return fault(ReplayCause::UnknownEvent, start, event);

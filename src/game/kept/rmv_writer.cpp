@@ -9,6 +9,7 @@
 #include "game/kept/history_format.h"
 #include "game/kept/plain_board.h"
 #include "game/kept/rmv.h"
+#include "game/kept/rmv_buttons.h"
 #include "game/kept/rmv_codes.h"
 
 namespace game {
@@ -41,6 +42,7 @@ class EventWriter {
  private:
   ByteWriter out_;
   uint64_t mouseEvents_ = 0;
+  uint32_t latest_ = 0;  // as the reader counts: the latest time so far
   bool withinRate_ = true;
   bool anyMouse_ = false;
   uint32_t time_ = 0;
@@ -76,7 +78,8 @@ void EventWriter::mouse(Event event, uint32_t time, int32_t x, int32_t y) {
     out_.u16be(static_cast<uint16_t>(y));
   }
   anyMouse_ = true;
-  withinRate_ = withinRate_ && rmvEventsWithinRate(++mouseEvents_, std::max(time, time_));
+  latest_ = std::max(latest_, time);
+  withinRate_ = withinRate_ && rmvEventsWithinRate(++mouseEvents_, latest_);
   time_ = time;
   x_ = x, y_ = y;
   lastHeld_ = held_;
@@ -239,14 +242,32 @@ std::vector<uint8_t> propertiesSection(const GameRecord& game) {
           static_cast<uint8_t>(squarePixels)};
 }
 
-std::vector<uint8_t> extensionsSection() {
-  ByteWriter out;
-  constexpr std::string_view name = "clone_name";
-  out.u16be(1);
+// Whether the moves came from the pointer by the recording programs' rules
+// (a file of another program, read and written again) and not by this
+// game's own.
+bool readByRecordingProgramRules(const GameRecord& game) {
+  if (game.pointer.empty()) return false;
+  std::vector<Move> byMouse;
+  for (const Move& move : std::span(game.moves).subspan(game.preflags)) {
+    if (move.source == MoveSource::Mouse) byMouse.push_back(move);
+  }
+  return movesOfPointer(game, ButtonRules::ThisGame) != byMouse &&
+         movesOfPointer(game, ButtonRules::RecordingProgram) == byMouse;
+}
+
+void property(ByteWriter& out, std::string_view name, std::string_view value) {
   out.u8(static_cast<uint8_t>(name.size()));
   text(out, name);
-  out.u8(static_cast<uint8_t>(ownName.size()));
-  text(out, ownName);
+  out.u8(static_cast<uint8_t>(value.size()));
+  text(out, value);
+}
+
+std::vector<uint8_t> extensionsSection(const GameRecord& game) {
+  ByteWriter out;
+  const bool recordingButtons = readByRecordingProgramRules(game);
+  out.u16be(recordingButtons ? 2 : 1);
+  property(out, "clone_name", ownName);
+  if (recordingButtons) property(out, buttonsProperty, recordingProgramButtons);
   return std::move(out.bytes());
 }
 
@@ -257,7 +278,7 @@ RmvWrite writeRmv(const GameRecord& game) {
   const std::optional<std::vector<uint8_t>> events = eventsOf(game);
   if (!events) return {{}, "too many mouse events for RMV"};
   const std::vector<uint8_t> board = boardSection(game), preflags = preflagSection(game),
-                             properties = propertiesSection(game), extensions = extensionsSection();
+                             properties = propertiesSection(game), extensions = extensionsSection(game);
   constexpr size_t headerBytes = 30, playerBytes = 2;
   ByteWriter out;
   out.append(signature);
