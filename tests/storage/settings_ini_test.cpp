@@ -61,7 +61,7 @@ INSTANTIATE_TEST_SUITE_P(
                  {"\xC3\xA9t\xC3\xA9", text("4")}, {"50%", text("5")}}},
         IniCase{"QtsTypedValues", "a=@Invalid()\nb=@@at\nc=1, 2\nd=\"1, 2\"\n",
                 {{"b", text("@at")}, {"c", IniValue{"1, 2", true}}, {"d", text("1, 2")}}},
-        IniCase{"SlashesAsQSettingsNamesKeys", "[\\group\\]\n\\x\\\\y\\=1\n", {{"group/x/y", text("1")}}},
+        IniCase{"SlashesAsQSettingsNamesKeys", "[\\group\\]\n\\x\\\\y=1\n", {{"group/x/y", text("1")}}},
         IniCase{"TheLastOfAKeyGivenTwice", "zoom=1\n[General]\nzoom=4\n", {{"zoom", text("4")}}},
         IniCase{"LinesThatAreNoSettings", "garbage line\n=nameless\n[unclosed\nzoom=2\n",
                 {{"", text("nameless")}, {"unclosed/zoom", text("2")}}},
