@@ -12,7 +12,7 @@
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const game::RmvRead read = game::readRmv(std::span(data, size));
   if (!read.game) {
-    if (read.error.empty()) __builtin_trap();
+    if (read.fault.ok()) __builtin_trap();
     return 0;
   }
   const game::GameRecord& game = *read.game;
@@ -28,6 +28,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (!again.game) __builtin_trap();
   const game::GameRecord& back = *again.game;
   if (back.layout.mines != game.layout.mines || back.pointer != game.pointer || back.moves != game.moves ||
+      back.preflags != game.preflags ||
       back.result != game.result || back.playedMs != game.playedMs || back.kind != game.kind) {
     __builtin_trap();
   }

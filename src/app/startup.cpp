@@ -7,6 +7,7 @@
 #include "app/view.h"
 #include "app/zoom.h"
 #include "platform/gfx/embedded_files.h"
+#include "storage/leftovers.h"
 
 namespace app {
 
@@ -66,6 +67,7 @@ void GameApp::listenToSession() {
 }
 
 void GameApp::startUp() {
+  storage::removeLeftoversAtStart();
   registerEmbeddedFiles();
   renderer_.loadAssets();
   input_ = InputState{};

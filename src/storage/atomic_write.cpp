@@ -75,18 +75,6 @@ bool isLeftover(const struct stat& info, Leftovers which) {
   return which == Leftovers::All || info.st_mtime < ::time(nullptr) - abandonedAfterSeconds;
 }
 
-void removeLeftovers(const std::string& folder, const std::string& targetName, Leftovers which) {
-  DIR* dir = ::opendir(folder.c_str());
-  if (!dir) return;
-  while (const dirent* entry = ::readdir(dir)) {
-    if (!isTemporaryNameOf(entry->d_name, targetName)) continue;
-    const std::string stale = folder + "/" + entry->d_name;
-    struct stat info{};
-    if (::lstat(stale.c_str(), &info) == 0 && isLeftover(info, which)) ::unlink(stale.c_str());
-  }
-  ::closedir(dir);
-}
-
 std::string randomLetters() {
   static constexpr std::string_view alphabet = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
   unsigned char noise[temporaryLetters]{};
@@ -130,6 +118,20 @@ bool isTemporaryNameOf(const std::string& fileName, const std::string& targetNam
     if (!std::isalnum(static_cast<unsigned char>(fileName[i]))) return false;
   }
   return true;
+}
+
+std::size_t removeLeftovers(const std::string& folder, const std::string& targetName, Leftovers which) {
+  DIR* dir = ::opendir(folder.c_str());
+  if (!dir) return 0;
+  std::size_t removed = 0;
+  while (const dirent* entry = ::readdir(dir)) {
+    if (!isTemporaryNameOf(entry->d_name, targetName)) continue;
+    const std::string stale = folder + "/" + entry->d_name;
+    struct stat info{};
+    if (::lstat(stale.c_str(), &info) == 0 && isLeftover(info, which) && ::unlink(stale.c_str()) == 0) ++removed;
+  }
+  ::closedir(dir);
+  return removed;
 }
 
 Status writeFileAtomically(const std::string& path, std::span<const uint8_t> bytes, Leftovers leftovers) {

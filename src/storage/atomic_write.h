@@ -1,6 +1,7 @@
 #pragma once
 // Replacing a kept file so that it is always either the old or the new one.
 #include <cstdint>
+#include <cstddef>
 #include <span>
 #include <string>
 
@@ -21,6 +22,10 @@ namespace storage {
 enum class Leftovers { OldOnly, All };
 Status writeFileAtomically(const std::string& path, std::span<const uint8_t> bytes,
                            Leftovers leftovers = Leftovers::OldOnly);
+
+// Removes the temporary files of `targetName` in `folder` that `which`
+// says are left over (see above); returns how many went.
+std::size_t removeLeftovers(const std::string& folder, const std::string& targetName, Leftovers which);
 
 // The name the temporary files of `path` carry: "<name>.tmp" and six letters or digits.
 bool isTemporaryNameOf(const std::string& fileName, const std::string& targetName);

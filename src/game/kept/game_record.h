@@ -63,6 +63,10 @@ struct GameRecord {
   MineField layout;
   std::optional<InfiniteGame> infinite;
   std::vector<Move> moves;  // times in ms since the game's first move
+  // How many of the first moves are marks placed before the clock started
+  // that flag their cells (an RMV file's preflags); this game's own boards
+  // take no mark before the first reveal, so its own records have none.
+  uint32_t preflags = 0;
   std::vector<PointerSample> pointer;  // empty when the pointer was not kept
 
   bool isInfinite() const { return infinite.has_value(); }
@@ -71,7 +75,8 @@ struct GameRecord {
            a.hintUsed == b.hintUsed && a.keyboardUsed == b.keyboardUsed &&
            a.questionMarks == b.questionMarks && a.layout.shape.width == b.layout.shape.width &&
            a.layout.shape.height == b.layout.shape.height && a.layout.shape.wrap == b.layout.shape.wrap &&
-           a.layout.mines == b.layout.mines && a.infinite == b.infinite && a.moves == b.moves && a.pointer == b.pointer;
+           a.layout.mines == b.layout.mines && a.infinite == b.infinite && a.moves == b.moves && a.preflags == b.preflags &&
+           a.pointer == b.pointer;
   }
 };
 

@@ -100,8 +100,12 @@ void MovePlayback::playNext() {
   const Move& move = record_.moves[next_];
   growChunks(next_);
   // The kept layout takes the place of the mines a first reveal would draw;
-  // marks before it change nothing, as in play.
-  if (game_.classic() && game_.go == 0 && move.action == Action::Reveal) applyMineLayout(game_, record_.layout);
+  // marks before it change nothing, as in play, except flags placed before
+  // the clock started in a program that allows them.
+  const bool preflag = next_ < record_.preflags;
+  if (game_.classic() && game_.go == 0 && (move.action == Action::Reveal || preflag)) {
+    applyMineLayout(game_, record_.layout);
+  }
   // A move after the end is played too: the pass that ended the game played
   // the rest of its moves, and the board showed them.
   game_.play(move, record_.questionMarks);
@@ -147,7 +151,13 @@ void GameReplay::rebuild() {
 
 void GameReplay::playNext() {
   now_ = std::max(now_, moveAt_[movesPlayed()]);
+  const bool over = game_->gameover != 0;
   playback_->playNext();
+  // The timer stops where the record says the game ended: a recording
+  // program may stop it a millisecond after the last mouse event.
+  if (!over && game_->gameover != 0 && game_->classic() && record_.result != GameResult::Left) {
+    game_->endtime = game_->starttime + record_.playedMs;
+  }
 }
 
 bool GameReplay::step() {

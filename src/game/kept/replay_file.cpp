@@ -2,11 +2,57 @@
 
 #include <algorithm>
 
+#include "game/kept/bytes.h"
 #include "game/kept/history_format.h"
 #include "game/kept/rmv.h"
 #include "game/kept/rmv_codes.h"
 
 namespace game {
+namespace {
+
+// The frame of a history entry, as history_format.h lays it out: a mark,
+// the payload's size, the size inverted, the payload's Adler-32.
+constexpr uint8_t entryMark[4] = {0xF0, 'M', 'G', 0x0F};
+constexpr size_t frameBytes = sizeof entryMark + 3 * 4;
+
+bool startsWithMark(std::span<const uint8_t> bytes) {
+  return std::equal(bytes.begin(), bytes.begin() + static_cast<std::ptrdiff_t>(std::min(bytes.size(), sizeof entryMark)),
+                    entryMark);
+}
+
+ReplayRead fault(ReplayCause cause, uint64_t offset = 0, uint64_t value = 0, std::string detail = {}) {
+  return {std::nullopt, {cause, offset, value, 0, std::move(detail)}};
+}
+
+// The one entry after the header; nothing else may follow it.
+ReplayRead readOwnFile(std::span<const uint8_t> file) {
+  const std::vector<uint8_t> header = historyHeader();
+  if (file.empty()) return fault(ReplayCause::NoGame);
+  if (file.size() < header.size() || !std::equal(header.begin(), header.end(), file.begin())) {
+    return fault(ReplayCause::NotReplayFile);
+  }
+  const size_t at = header.size();
+  const std::span<const uint8_t> rest = file.subspan(at);
+  if (rest.empty()) return fault(ReplayCause::NoGame);
+  if (!startsWithMark(rest)) return fault(ReplayCause::DamagedBytes, at, file.size());
+  if (rest.size() < sizeof entryMark + 8) return fault(ReplayCause::TornEntry, at);
+  ByteReader head(rest.subspan(sizeof entryMark, rest.size() < frameBytes ? 8 : 12));
+  const uint32_t size = head.u32le(), check = head.u32le(), hash = head.u32le();
+  if ((size ^ check) != 0xFFFFFFFFu || size > largestHistoryEntry) return fault(ReplayCause::DamagedBytes, at, file.size());
+  if (uint64_t{size} + frameBytes > rest.size()) return fault(ReplayCause::TornEntry, at);
+  const std::span<const uint8_t> payload = rest.subspan(frameBytes, size);
+  if (adler32(payload) != hash) return fault(ReplayCause::DamagedBytes, at, file.size());
+  EntryDecode entry = decodeHistoryPayload(payload);
+  if (!entry.game) return fault(ReplayCause::EntryUnreadable, at, 0, std::move(entry.error));
+  const size_t end = at + frameBytes + size;
+  if (end < file.size()) {
+    return startsWithMark(file.subspan(end)) ? fault(ReplayCause::MoreThanOneGame)
+                                             : fault(ReplayCause::DamagedBytes, end, file.size());
+  }
+  return {std::move(entry.game), {}};
+}
+
+}  // namespace
 
 ReplayFile replayFileOf(const GameRecord& game) {
   if (const std::string fault = recordFault(game); !fault.empty()) return {{}, false, fault};
@@ -23,14 +69,9 @@ ReplayFile replayFileOf(const GameRecord& game) {
 ReplayRead readReplayFile(std::span<const uint8_t> bytes) {
   if (bytes.size() >= sizeof rmv::signature && std::equal(rmv::signature, rmv::signature + 4, bytes.begin())) {
     RmvRead read = readRmv(bytes);
-    return {std::move(read.game), std::move(read.error)};
+    return {std::move(read.game), std::move(read.fault)};
   }
-  HistoryLoad load = decodeHistory(bytes);
-  if (!load.error.empty()) return {std::nullopt, "not a replay file"};
-  if (!load.problems.empty()) return {std::nullopt, load.problems.front()};
-  if (load.games.empty()) return {std::nullopt, "no game in the file"};
-  if (load.games.size() > 1) return {std::nullopt, "more than one game in the file"};
-  return {std::move(load.games.front()), {}};
+  return readOwnFile(bytes);
 }
 
 }  // namespace game

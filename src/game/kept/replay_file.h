@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "game/kept/game_record.h"
+#include "game/kept/replay_fault.h"
 
 namespace game {
 
@@ -21,9 +22,12 @@ ReplayFile replayFileOf(const GameRecord& game);
 
 struct ReplayRead {
   std::optional<GameRecord> game;
-  std::string error;  // what is wrong with the file
+  ReplayFault fault;  // what is wrong with the file
 };
-// Tells the two formats apart by their first bytes.
+// Tells the two formats apart by their first bytes. This program's own
+// format is read as its one entry, which must fill the file: each byte is
+// looked at and hashed once, whatever the file holds, so a damaged file is
+// refused instead of searched for other entries as a history is.
 ReplayRead readReplayFile(std::span<const uint8_t> bytes);
 
 }  // namespace game

@@ -42,6 +42,9 @@ inline constexpr int32_t squarePixels = 16;
 inline constexpr int32_t version1OffsetX = 12, version1OffsetY = 56;
 // Game times are three bytes of milliseconds.
 inline constexpr uint32_t longestTime = (1u << 24) - 1;
+// The game's own files name it in the clone_name extension property; its
+// buttons are read by its own rules.
+inline constexpr char cloneName[] = "Minesweeper Orlendis Demo";
 // nFlags: the buttons held.
 inline constexpr uint8_t leftHeld = 1, rightHeld = 2, middleHeld = 16;
 

@@ -1,7 +1,10 @@
 #include <algorithm>
+#include <string_view>
+#include <utility>
 
 #include "game/kept/bytes.h"
 #include "game/kept/rmv.h"
+#include "game/kept/rmv_buttons.h"
 #include "game/kept/rmv_codes.h"
 
 namespace game {
@@ -12,6 +15,7 @@ using namespace rmv;
 // The section sizes of the header.
 struct Header {
   uint16_t version = 0;
+  uint8_t cloneId = 0;
   uint16_t resultText = 0, versionInfo = 0, playerInfo = 0, board = 0, preflagged = 0, properties = 0;
   uint16_t extensions = 0;
 };
@@ -19,68 +23,6 @@ struct Header {
 int32_t floorDiv(int64_t a, int64_t b) {
   const int64_t q = a / b;
   return static_cast<int32_t>(q * b > a ? q - 1 : q);
-}
-
-// Turns the buttons of the mouse events into moves, as a classic program does.
-class ButtonReader {
- public:
-  explicit ButtonReader(GameRecord& game) : game_(game) {}
-
-  void press(Event event, int32_t x, int32_t y, uint32_t time);
-
- private:
-  void move(Action action, int32_t x, int32_t y, uint32_t time);
-  void endChord(int32_t x, int32_t y, uint32_t time);
-
-  GameRecord& game_;
-  bool left_ = false, right_ = false, chording_ = false, chorded_ = false;
-};
-
-void ButtonReader::move(Action action, int32_t x, int32_t y, uint32_t time) {
-  const int32_t cx = floorDiv(x, squarePixels), cy = floorDiv(y, squarePixels);
-  const BoardShape& shape = game_.layout.shape;
-  if (cx < 0 || cx >= shape.width || cy < 0 || cy >= shape.height) return;
-  game_.moves.push_back({action, cx, cy, time, MoveSource::Mouse});
-}
-
-// The first release of a two-button press chords; the second does nothing.
-void ButtonReader::endChord(int32_t x, int32_t y, uint32_t time) {
-  if (!chorded_) move(Action::Chord, x, y, time);
-  chorded_ = true;
-  if (!left_ && !right_) chording_ = chorded_ = false;
-}
-
-void ButtonReader::press(Event event, int32_t x, int32_t y, uint32_t time) {
-  switch (event) {
-    case LeftDown:
-      left_ = true;
-      chording_ = chording_ || right_;
-      break;
-    case RightDown:
-      if (!left_ && !chording_) move(Action::Mark, x, y, time);
-      right_ = true;
-      chording_ = chording_ || left_;
-      break;
-    case LeftUp:
-      if (!left_) break;
-      left_ = false;
-      if (chording_) {
-        endChord(x, y, time);
-      } else {
-        move(Action::Reveal, x, y, time);
-      }
-      break;
-    case RightUp:
-      if (!right_) break;
-      right_ = false;
-      if (chording_) endChord(x, y, time);
-      break;
-    case MiddleUp:
-      move(Action::Chord, x, y, time);
-      break;
-    default:
-      break;
-  }
 }
 
 PointerEvent pointerEventOf(Event event) {
@@ -103,49 +45,53 @@ std::string kindOf(const MineField& layout) {
          std::to_string(mines);
 }
 
+ReplayFault fault(ReplayCause cause, uint64_t offset = 0, uint64_t value = 0, uint64_t limit = 0) {
+  return {cause, offset, value, limit, {}};
+}
+
 class RmvReader {
  public:
   explicit RmvReader(std::span<const uint8_t> bytes) : in_(bytes) {}
 
-  std::string read(GameRecord& game);
+  ReplayFault read(GameRecord& game);
 
  private:
-  std::string readHeader();
-  std::string readTexts();
-  std::string readBoard(GameRecord& game);
-  std::string readProperties(GameRecord& game);
-  std::string readExtensions();
-  std::string readEvents(GameRecord& game);
-  std::string readMouse(Event event, GameRecord& game, ButtonReader& buttons);
-  std::string at(const char* what) const { return std::string(what) + " at byte " + std::to_string(in_.at()); }
+  ReplayFault readHeader();
+  ReplayFault readTexts();
+  ReplayFault readBoard(GameRecord& game);
+  ReplayFault readPreflags(GameRecord& game);
+  ReplayFault readProperties(GameRecord& game);
+  ReplayFault readExtensions();
+  ReplayFault readEvents(GameRecord& game);
+  ReplayFault readMouse(Event event, size_t start, GameRecord& game);
   uint32_t u24() { return uint32_t{in_.u8()} << 16 | in_.u16be(); }
 
   ByteReader in_;
   Header header_;
   int32_t square_ = squarePixels;
+  bool ownButtons_ = false;  // written by this program from its own buttons
   // The last mouse event, which a reduced move is relative to.
   int64_t mouseX_ = 0, mouseY_ = 0, mouseTime_ = 0;
+  uint32_t latest_ = 0;  // the latest mouse event's time
 };
 
-std::string RmvReader::read(GameRecord& game) {
-  std::string fault = readHeader();
-  if (fault.empty()) fault = readTexts();
-  if (fault.empty()) fault = readBoard(game);
-  if (fault.empty() && header_.preflagged != 0) fault = "flags placed before the start are not supported";
-  if (fault.empty()) fault = readProperties(game);
-  if (fault.empty() && header_.version == 2) fault = readExtensions();
-  if (fault.empty()) fault = readEvents(game);
-  return fault;
+ReplayFault RmvReader::read(GameRecord& game) {
+  ReplayFault found = readHeader();
+  if (found.ok()) found = readTexts();
+  if (found.ok()) found = readBoard(game);
+  if (found.ok()) found = readPreflags(game);
+  if (found.ok()) found = readProperties(game);
+  if (found.ok() && header_.version == 2) found = readExtensions();
+  if (found.ok()) found = readEvents(game);
+  return found;
 }
 
-std::string RmvReader::readHeader() {
+ReplayFault RmvReader::readHeader() {
   const auto magic = in_.take(sizeof signature);
-  if (in_.failed() || !std::equal(magic.begin(), magic.end(), signature)) return "not an RMV file";
+  if (in_.failed() || !std::equal(magic.begin(), magic.end(), signature)) return fault(ReplayCause::NotRmv);
   header_.version = in_.u16be();
-  if (header_.version != 1 && header_.version != 2) {
-    return "RMV version " + std::to_string(header_.version) + " is not known";
-  }
-  if (header_.version == 2) in_.take(2);  // clone id and its major version
+  if (header_.version != 1 && header_.version != 2) return fault(ReplayCause::UnknownRmvVersion, 4, header_.version);
+  if (header_.version == 2) header_.cloneId = in_.u8(), in_.u8();  // and the clone's major version
   in_.u32be();                             // the file's size, which nothing needs
   if (header_.version == 1) header_.resultText = in_.u16be();
   header_.versionInfo = in_.u16be();
@@ -156,58 +102,98 @@ std::string RmvReader::readHeader() {
   if (header_.version == 2) header_.extensions = in_.u16be();
   in_.u32be();  // the events' size: they end at the termination event
   in_.u16be();  // the checksum's size: it is not checked
-  return in_.failed() ? "file cut short in its header" : "";
+  return in_.failed() ? fault(ReplayCause::CutShortHeader, in_.at()) : ReplayFault{};
 }
 
 // The result text (version 1), the version text and the player fields.
-std::string RmvReader::readTexts() {
+ReplayFault RmvReader::readTexts() {
   in_.take(header_.resultText);
   in_.take(header_.versionInfo);
   const uint16_t fields = in_.u16be();
   for (uint16_t i = 0; i < fields && !in_.failed(); ++i) in_.take(in_.u8());
-  return in_.failed() ? "file cut short in its texts" : "";
+  return in_.failed() ? fault(ReplayCause::CutShortTexts, in_.at()) : ReplayFault{};
 }
 
-std::string RmvReader::readBoard(GameRecord& game) {
+ReplayFault RmvReader::readBoard(GameRecord& game) {
+  const size_t start = in_.at();
   const uint32_t timestamp = in_.u32be();
   const uint8_t cols = in_.u8(), rows = in_.u8();
   const uint16_t mines = in_.u16be();
-  if (in_.failed()) return "file cut short in the board";
-  if (cols == 0 || rows == 0) return "empty board";
-  if (header_.board != 8 + 2 * uint32_t{mines}) return "board size does not match its mines";
-  if (mines > cols * rows) return "more mines than cells";
+  if (in_.failed()) return fault(ReplayCause::CutShortBoard, start);
+  if (cols == 0 || rows == 0) return fault(ReplayCause::EmptyBoard, start);
+  if (header_.board != 8 + 2 * uint32_t{mines}) return fault(ReplayCause::BoardSizeMismatch, start, header_.board);
+  if (mines > cols * rows) return fault(ReplayCause::MoreMinesThanCells, start, mines);
   game.startedAt = timestamp;
   game.layout = MineField{{cols, rows, false}, std::vector<uint8_t>(size_t{cols} * rows, 0)};
   for (uint16_t i = 0; i < mines; ++i) {
+    const size_t at = in_.at();
     const uint8_t col = in_.u8(), row = in_.u8();
-    if (in_.failed()) return "file cut short in the board";
-    if (col >= cols || row >= rows) return "a mine off the board";
+    if (in_.failed()) return fault(ReplayCause::CutShortBoard, at);
+    if (col >= cols || row >= rows) return fault(ReplayCause::MineOffBoard, at);
     uint8_t& cell = game.layout.mines[size_t{row} * cols + col];
-    if (cell != 0) return "two mines on one cell";
+    if (cell != 0) return fault(ReplayCause::TwoMinesOnOneCell, at);
     cell = 1;
   }
   game.kind = kindOf(game.layout);
   return {};
 }
 
-std::string RmvReader::readProperties(GameRecord& game) {
+// Flags placed before the clock started: the first moves, marks at time 0.
+ReplayFault RmvReader::readPreflags(GameRecord& game) {
+  if (header_.preflagged == 0) return {};
+  const size_t start = in_.at();
+  const uint16_t count = in_.u16be();
+  if (in_.failed()) return fault(ReplayCause::CutShortPreflags, start);
+  if (header_.preflagged != 2 + 2 * uint32_t{count}) {
+    return fault(ReplayCause::PreflagSizeMismatch, start, header_.preflagged);
+  }
+  const BoardShape& shape = game.layout.shape;
+  std::vector<uint8_t> flagged(game.layout.mines.size(), 0);
+  for (uint16_t i = 0; i < count; ++i) {
+    const size_t at = in_.at();
+    const uint8_t col = in_.u8(), row = in_.u8();
+    if (in_.failed()) return fault(ReplayCause::CutShortPreflags, at);
+    if (col >= shape.width || row >= shape.height) return fault(ReplayCause::PreflagOffBoard, at);
+    // A second mark would take the flag away: no program records one.
+    if (std::exchange(flagged[static_cast<size_t>(shape.index(col, row))], 1) != 0) {
+      return fault(ReplayCause::TwoPreflagsOnOneCell, at);
+    }
+    game.moves.push_back({Action::Mark, col, row, 0, MoveSource::Mouse});
+  }
+  game.preflags = count;
+  return {};
+}
+
+ReplayFault RmvReader::readProperties(GameRecord& game) {
+  const size_t start = in_.at();
   const auto properties = in_.take(header_.properties);
-  if (in_.failed()) return "file cut short in the properties";
+  if (in_.failed()) return fault(ReplayCause::CutShortProperties, start);
   game.questionMarks = properties.size() > Marks && properties[Marks] != 0;
   if (header_.version == 2 && properties.size() > SquareSize) square_ = properties[SquareSize];
-  return square_ == 0 ? "square size 0" : "";
+  return square_ == 0 ? fault(ReplayCause::SquareSizeZero, start + SquareSize) : ReplayFault{};
 }
 
-std::string RmvReader::readExtensions() {
+// Only clone_name and this program's own property are looked at: they tell
+// the rules the buttons were pressed under.
+ReplayFault RmvReader::readExtensions() {
+  const auto asText = [](std::span<const uint8_t> bytes) {
+    return std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+  };
+  const size_t start = in_.at();
   const uint16_t count = in_.u16be();
+  bool ownName = false, recordingButtons = false;
   for (uint16_t i = 0; i < count && !in_.failed(); ++i) {
-    in_.take(in_.u8());  // name
-    in_.take(in_.u8());  // value
+    const std::string_view name = asText(in_.take(in_.u8()));
+    const std::string_view value = asText(in_.take(in_.u8()));
+    if (in_.failed()) break;
+    if (name == "clone_name") ownName = header_.cloneId == 0 && value == std::string_view(cloneName);
+    if (name == buttonsProperty) recordingButtons = value == std::string_view(recordingProgramButtons);
   }
-  return in_.failed() ? "file cut short in the extension properties" : "";
+  ownButtons_ = ownName && !recordingButtons;
+  return in_.failed() ? fault(ReplayCause::CutShortExtensions, start) : ReplayFault{};
 }
 
-std::string RmvReader::readMouse(Event event, GameRecord& game, ButtonReader& buttons) {
+ReplayFault RmvReader::readMouse(Event event, size_t start, GameRecord& game) {
   if (event == ReducedMove) {
     mouseTime_ += in_.u8();
     const uint8_t steps = in_.u8();
@@ -225,33 +211,42 @@ std::string RmvReader::readMouse(Event event, GameRecord& game, ButtonReader& bu
       mouseY_ = static_cast<int16_t>(in_.u16be());
     }
   }
-  if (in_.failed()) return "file cut short in a mouse event";
-  if (mouseTime_ > longestTime) return at("a mouse event past the longest time");
-  const int32_t x = floorDiv(mouseX_ * squarePixels, square_), y = floorDiv(mouseY_ * squarePixels, square_);
+  if (in_.failed()) return fault(ReplayCause::CutShortMouseEvent, start);
+  if (mouseTime_ > longestRmvGameMs) return fault(ReplayCause::MouseEventTooLate, start, 0, longestRmvGameMs);
   const auto time = static_cast<uint32_t>(mouseTime_);
+  latest_ = std::max(latest_, time);
+  if (!rmvEventsWithinRate(game.pointer.size() + 1, latest_)) {
+    return fault(ReplayCause::TooManyEvents, start, game.pointer.size() + 1, rmvMouseEventsPerSecond);
+  }
+  const int32_t x = floorDiv(mouseX_ * squarePixels, square_), y = floorDiv(mouseY_ * squarePixels, square_);
   game.pointer.push_back({time, x, y, pointerEventOf(event)});
-  buttons.press(event, x, y, time);
   return {};
 }
 
-std::string RmvReader::readEvents(GameRecord& game) {
-  ButtonReader buttons(game);
+ReplayFault RmvReader::readEvents(GameRecord& game) {
+  // The smallest mouse event takes three bytes; the limits bound the rest.
+  game.pointer.reserve(std::min<size_t>(in_.left() / 3, rmvMouseEventsAtStart + size_t{rmvMouseEventsPerSecond} *
+                                                                                   (longestRmvGameMs / 1000)));
   for (;;) {
     const size_t start = in_.at();
     const auto event = static_cast<Event>(in_.u8());
-    if (in_.failed()) return "the events end before the game does";
+    if (in_.failed()) return fault(ReplayCause::EventsEndEarly, start);
     if (event == TimestampChange && header_.version == 1) {
       in_.u32be();
     } else if ((event >= MouseMove && event <= MiddleUp) || (event == ReducedMove && header_.version == 2)) {
-      if (std::string fault = readMouse(event, game, buttons); !fault.empty()) return fault;
+      if (ReplayFault found = readMouse(event, start, game); !found.ok()) return found;
     } else if ((event >= Pressed && event <= Open) || (event >= OpenZero && event <= OpenBlast)) {
       in_.take(2);  // the cell: the moves are played again instead
     } else if (event >= Blast && event <= OtherEnd) {
       game.playedMs = u24();
       game.result = event == Win ? GameResult::Won : (event == Blast ? GameResult::Lost : GameResult::Left);
-      return in_.failed() ? "file cut short in the termination event" : "";
+      if (in_.failed()) return fault(ReplayCause::CutShortEnd, start);
+      if (game.playedMs > longestRmvGameMs) return fault(ReplayCause::GameTooLong, start, 0, longestRmvGameMs);
+      const std::vector<Move> moves = movesOfPointer(game, ownButtons_ ? ButtonRules::ThisGame : ButtonRules::RecordingProgram);
+      game.moves.insert(game.moves.end(), moves.begin(), moves.end());
+      return {};
     } else {
-      return "unknown event " + std::to_string(event) + " at byte " + std::to_string(start);
+      return fault(ReplayCause::UnknownEvent, start, event);
     }
   }
 }
@@ -259,10 +254,10 @@ std::string RmvReader::readEvents(GameRecord& game) {
 }  // namespace
 
 RmvRead readRmv(std::span<const uint8_t> bytes) {
-  if (bytes.size() > largestRmvFile) return {std::nullopt, "file too large for a replay"};
+  if (bytes.size() > largestRmvFile) return {std::nullopt, fault(ReplayCause::TooLarge, 0, bytes.size(), largestRmvFile)};
   GameRecord game;
-  std::string fault = RmvReader(bytes).read(game);
-  if (!fault.empty()) return {std::nullopt, std::move(fault)};
+  ReplayFault found = RmvReader(bytes).read(game);
+  if (!found.ok()) return {std::nullopt, std::move(found)};
   return {std::move(game), {}};
 }
 

@@ -1,5 +1,7 @@
 #include <algorithm>
 #include <limits>
+#include <optional>
+#include <span>
 #include <string_view>
 
 #include "game/board/three_bv.h"
@@ -7,6 +9,7 @@
 #include "game/kept/history_format.h"
 #include "game/kept/plain_board.h"
 #include "game/kept/rmv.h"
+#include "game/kept/rmv_buttons.h"
 #include "game/kept/rmv_codes.h"
 
 namespace game {
@@ -14,7 +17,7 @@ namespace {
 
 using namespace rmv;
 
-constexpr std::string_view cloneName = "Minesweeper Orlendis Demo";
+constexpr std::string_view ownName = cloneName;
 
 void u24(ByteWriter& out, uint32_t value) {
   out.u8(static_cast<uint8_t>(value >> 16));
@@ -33,9 +36,14 @@ class EventWriter {
   void board(Event event, int32_t cell, int32_t width);
   void end(GameResult result, uint32_t time);
   std::vector<uint8_t>& bytes() { return out_.bytes(); }
+  // Whether every mouse event came within the rate a reader takes.
+  bool withinRate() const { return withinRate_; }
 
  private:
   ByteWriter out_;
+  uint64_t mouseEvents_ = 0;
+  uint32_t latest_ = 0;  // as the reader counts: the latest time so far
+  bool withinRate_ = true;
   bool anyMouse_ = false;
   uint32_t time_ = 0;
   int32_t x_ = 0, y_ = 0;
@@ -70,6 +78,8 @@ void EventWriter::mouse(Event event, uint32_t time, int32_t x, int32_t y) {
     out_.u16be(static_cast<uint16_t>(y));
   }
   anyMouse_ = true;
+  latest_ = std::max(latest_, time);
+  withinRate_ = withinRate_ && rmvEventsWithinRate(++mouseEvents_, latest_);
   time_ = time;
   x_ = x, y_ = y;
   lastHeld_ = held_;
@@ -133,18 +143,26 @@ Event eventOf(PointerEvent event) {
   return MouseMove;
 }
 
-std::vector<uint8_t> eventsOf(const GameRecord& game) {
+// The events, or nothing when they would pass the rate a reader takes.
+std::optional<std::vector<uint8_t>> eventsOf(const GameRecord& game) {
   EventWriter events;
   PlainBoard board(game.layout, game.questionMarks);
+  // Preflags are in their own section.
+  const auto moves = std::span(game.moves).subspan(game.preflags);
   if (game.pointer.empty()) {
-    for (const Move& move : game.moves) pressFor(events, move, board, game.layout);
+    for (const Move& move : moves) pressFor(events, move, board, game.layout);
   } else {
     // The kept path, each move's board events after the last mouse event
-    // up to its time.
+    // up to its time; a move the mouse did not make (a key, a hint) gets
+    // a press and a release of its own.
     auto sample = game.pointer.begin();
-    for (const Move& move : game.moves) {
+    for (const Move& move : moves) {
       for (; sample != game.pointer.end() && sample->time <= move.time; ++sample) {
         events.mouse(eventOf(sample->event), sample->time, sample->x, sample->y);
+      }
+      if (move.source != MoveSource::Mouse) {
+        pressFor(events, move, board, game.layout);
+        continue;
       }
       board.play(move);
       boardEvents(events, board, game.layout);
@@ -152,6 +170,7 @@ std::vector<uint8_t> eventsOf(const GameRecord& game) {
     for (; sample != game.pointer.end(); ++sample) events.mouse(eventOf(sample->event), sample->time, sample->x, sample->y);
   }
   events.end(game.result, game.playedMs);
+  if (!events.withinRate()) return std::nullopt;
   return std::move(events.bytes());
 }
 
@@ -163,7 +182,12 @@ std::string rmvFault(const GameRecord& game) {
   if (game.layout.shape.width > 255 || game.layout.shape.height > 255) return "board too large for RMV";
   // The board section's size is two bytes: eight of them and two a mine.
   if (game.layout.mineCount() > (0xFFFF - 8) / 2) return "too many mines for RMV";
-  const auto late = [](uint32_t time) { return time > longestTime; };
+  const auto preflags = std::span(game.moves).first(std::min<size_t>(game.preflags, game.moves.size()));
+  if (game.preflags != preflags.size() || preflags.size() > (0xFFFF - 2) / 2 ||
+      std::any_of(preflags.begin(), preflags.end(), [](const Move& m) { return m.action != Action::Mark; })) {
+    return "preflags that are not marks";
+  }
+  const auto late = [](uint32_t time) { return time > longestRmvGameMs; };
   if (late(game.playedMs) || std::any_of(game.moves.begin(), game.moves.end(), [&](const Move& m) { return late(m.time); }) ||
       std::any_of(game.pointer.begin(), game.pointer.end(), [&](const PointerSample& p) { return late(p.time); })) {
     return "game too long for RMV";
@@ -194,6 +218,17 @@ std::vector<uint8_t> boardSection(const GameRecord& game) {
   return std::move(out.bytes());
 }
 
+std::vector<uint8_t> preflagSection(const GameRecord& game) {
+  if (game.preflags == 0) return {};
+  ByteWriter out;
+  out.u16be(static_cast<uint16_t>(game.preflags));
+  for (const Move& move : std::span(game.moves).first(game.preflags)) {
+    out.u8(static_cast<uint8_t>(move.x));
+    out.u8(static_cast<uint8_t>(move.y));
+  }
+  return std::move(out.bytes());
+}
+
 std::vector<uint8_t> propertiesSection(const GameRecord& game) {
   const int32_t bbbv = threeBV(game.layout);
   const bool marked = std::any_of(game.moves.begin(), game.moves.end(), [](const Move& m) { return m.action == Action::Mark; });
@@ -207,14 +242,32 @@ std::vector<uint8_t> propertiesSection(const GameRecord& game) {
           static_cast<uint8_t>(squarePixels)};
 }
 
-std::vector<uint8_t> extensionsSection() {
-  ByteWriter out;
-  constexpr std::string_view name = "clone_name";
-  out.u16be(1);
+// Whether the moves came from the pointer by the recording programs' rules
+// (a file of another program, read and written again) and not by this
+// game's own.
+bool readByRecordingProgramRules(const GameRecord& game) {
+  if (game.pointer.empty()) return false;
+  std::vector<Move> byMouse;
+  for (const Move& move : std::span(game.moves).subspan(game.preflags)) {
+    if (move.source == MoveSource::Mouse) byMouse.push_back(move);
+  }
+  return movesOfPointer(game, ButtonRules::ThisGame) != byMouse &&
+         movesOfPointer(game, ButtonRules::RecordingProgram) == byMouse;
+}
+
+void property(ByteWriter& out, std::string_view name, std::string_view value) {
   out.u8(static_cast<uint8_t>(name.size()));
   text(out, name);
-  out.u8(static_cast<uint8_t>(cloneName.size()));
-  text(out, cloneName);
+  out.u8(static_cast<uint8_t>(value.size()));
+  text(out, value);
+}
+
+std::vector<uint8_t> extensionsSection(const GameRecord& game) {
+  ByteWriter out;
+  const bool recordingButtons = readByRecordingProgramRules(game);
+  out.u16be(recordingButtons ? 2 : 1);
+  property(out, "clone_name", ownName);
+  if (recordingButtons) property(out, buttonsProperty, recordingProgramButtons);
   return std::move(out.bytes());
 }
 
@@ -222,30 +275,33 @@ std::vector<uint8_t> extensionsSection() {
 
 RmvWrite writeRmv(const GameRecord& game) {
   if (std::string fault = rmvFault(game); !fault.empty()) return {{}, std::move(fault)};
-  const std::vector<uint8_t> board = boardSection(game), properties = propertiesSection(game),
-                             extensions = extensionsSection(), events = eventsOf(game);
+  const std::optional<std::vector<uint8_t>> events = eventsOf(game);
+  if (!events) return {{}, "too many mouse events for RMV"};
+  const std::vector<uint8_t> board = boardSection(game), preflags = preflagSection(game),
+                             properties = propertiesSection(game), extensions = extensionsSection(game);
   constexpr size_t headerBytes = 30, playerBytes = 2;
   ByteWriter out;
   out.append(signature);
   out.u16be(2);
   out.u8(0);  // no clone id assigned: the clone_name extension property names this program
   out.u8(1);  // its major version
-  out.u32be(static_cast<uint32_t>(headerBytes + cloneName.size() + playerBytes + board.size() + properties.size() +
-                                  extensions.size() + events.size()));
-  out.u16be(static_cast<uint16_t>(cloneName.size()));  // version text
+  out.u32be(static_cast<uint32_t>(headerBytes + ownName.size() + playerBytes + board.size() + preflags.size() +
+                                  properties.size() + extensions.size() + events->size()));
+  out.u16be(static_cast<uint16_t>(ownName.size()));  // version text
   out.u16be(playerBytes);
   out.u16be(static_cast<uint16_t>(board.size()));
-  out.u16be(0);  // no preflags
+  out.u16be(static_cast<uint16_t>(preflags.size()));
   out.u16be(static_cast<uint16_t>(properties.size()));
   out.u16be(static_cast<uint16_t>(extensions.size()));
-  out.u32be(static_cast<uint32_t>(events.size()));
+  out.u32be(static_cast<uint32_t>(events->size()));
   out.u16be(0);  // no checksum, so no claim of a signature
-  text(out, cloneName);
+  text(out, ownName);
   out.u16be(0);  // no player fields
   out.append(board);
+  out.append(preflags);
   out.append(properties);
   out.append(extensions);
-  out.append(events);
+  out.append(*events);
   return {std::move(out.bytes()), {}};
 }
 

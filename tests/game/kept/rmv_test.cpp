@@ -12,6 +12,7 @@
 
 #include "game/kept/bytes.h"
 #include "game/kept/replay_file.h"
+#include "rmv_hand_made.h"
 #include "../layouts.h"
 
 namespace game::testing {
@@ -40,7 +41,7 @@ GameRecord readBack(const GameRecord& game) {
   const RmvWrite written = writeRmv(game);
   EXPECT_EQ(written.error, "");
   const RmvRead read = readRmv(written.bytes);
-  EXPECT_EQ(read.error, "");
+  EXPECT_TRUE(read.fault.ok()) << static_cast<int>(read.fault.cause);
   return read.game.value_or(GameRecord{});
 }
 
@@ -65,7 +66,7 @@ TEST(Rmv, AGameReadBackKeepsItsBoardMovesAndTimes) {
 }
 
 // The pointer as kept: small steps go out as reduced moves, and the moves
-// come back from the buttons alone.
+// come back from the buttons alone, read by this game's own rules.
 TEST(Rmv, AKeptPointerPathComesBackWithTheMovesItMade) {
   GameRecord game = classicGame("beginner-ranked", 8, 8, 10, GameResult::Won, 4);
   game.pointer = {
@@ -79,10 +80,11 @@ TEST(Rmv, AKeptPointerPathComesBackWithTheMovesItMade) {
       {640, 127, 127, PointerEvent::MiddleUp},  // chord (7, 7)
       {700, 200, 5, PointerEvent::LeftDown},   {710, 200, 5, PointerEvent::LeftUp},  // off the board
   };
-  game.moves = {{Action::Reveal, 2, 2, 301, MoveSource::Mouse},
-                {Action::Mark, 6, 1, 410, MoveSource::Mouse},
-                {Action::Chord, 1, 6, 530, MoveSource::Mouse},
-                {Action::Chord, 7, 7, 640, MoveSource::Mouse}};
+  // As this game makes them from those buttons: the right press under the
+  // held left marks, its release chords, the left release then reveals.
+  game.moves = {{Action::Reveal, 2, 2, 301, MoveSource::Mouse}, {Action::Mark, 6, 1, 410, MoveSource::Mouse},
+                {Action::Mark, 1, 6, 510, MoveSource::Mouse},   {Action::Chord, 1, 6, 530, MoveSource::Mouse},
+                {Action::Reveal, 1, 6, 540, MoveSource::Mouse}, {Action::Chord, 7, 7, 640, MoveSource::Mouse}};
   game.playedMs = 800;
   const GameRecord back = readBack(game);
   EXPECT_EQ(back.pointer, game.pointer);
@@ -107,66 +109,13 @@ TEST(Rmv, OnlyPlainClassicGamesAreWritten) {
     const ReplayFile file = replayFileOf(game);
     EXPECT_FALSE(file.rmv);
     const ReplayRead read = readReplayFile(file.bytes);
-    ASSERT_TRUE(read.game) << read.error;
+    ASSERT_TRUE(read.game) << static_cast<int>(read.fault.cause);
     EXPECT_EQ(*read.game, game);
   }
   const ReplayFile rmv = replayFileOf(classicGame("expert", 30, 15, 99, GameResult::Won, 8));
   EXPECT_TRUE(rmv.rmv);
   EXPECT_TRUE(readReplayFile(rmv.bytes).game);
-  EXPECT_EQ(readReplayFile(std::vector<uint8_t>{'G', 'I', 'F'}).error, "not a replay file");
-}
-
-// An RMV file laid out by hand, byte by byte as the format describes it.
-class HandMade {
- public:
-  explicit HandMade(uint16_t version) : version_(version) {}
-
-  std::vector<uint8_t> file() const {
-    ByteWriter out;
-    out.append(std::vector<uint8_t>{'*', 'r', 'm', 'v'});
-    out.u16be(version_);
-    if (version_ == 2) out.u8(0), out.u8(1);
-    out.u32be(0);  // file size, unused
-    if (version_ == 1) out.u16be(static_cast<uint16_t>(result.size()));
-    out.u16be(static_cast<uint16_t>(versionText.size()));
-    out.u16be(2 + 1 + 3);  // one player field of three bytes
-    out.u16be(boardSize ? *boardSize : static_cast<uint16_t>(8 + mines.size()));
-    out.u16be(preflagged);
-    out.u16be(static_cast<uint16_t>(properties.size()));
-    if (version_ == 2) out.u16be(static_cast<uint16_t>(2 + 1 + 1 + 1 + 2));
-    out.u32be(static_cast<uint32_t>(events.size()));
-    out.u16be(static_cast<uint16_t>(checksum.size()));
-    if (version_ == 1) out.append(result);
-    out.append(versionText);
-    out.u16be(1), out.u8(3), out.append(std::vector<uint8_t>{'B', 'o', 'b'});
-    out.u32be(1'700'000'000);
-    out.u8(cols), out.u8(rows), out.u16be(static_cast<uint16_t>(mines.size() / 2));
-    out.append(mines);
-    out.append(properties);
-    if (version_ == 2) out.u16be(1), out.u8(1), out.u8('x'), out.u8(2), out.u8(0), out.u8(7);
-    out.append(events);
-    out.append(checksum);
-    return std::move(out.bytes());
-  }
-
-  uint16_t version_;
-  std::vector<uint8_t> result{'\n', '3', 'B', 'V', ':', '2', '#', '\n'};
-  std::vector<uint8_t> versionText{'T', 'e', 's', 't', ' ', '1'};
-  uint8_t cols = 4, rows = 3;
-  std::vector<uint8_t> mines{0, 0, 3, 2};  // (0, 0) and (3, 2)
-  std::optional<uint16_t> boardSize;
-  uint16_t preflagged = 0;
-  std::vector<uint8_t> properties{1, 0, 0, 3};
-  std::vector<uint8_t> events;
-  std::vector<uint8_t> checksum{0xDE, 0xAD};
-};
-
-void mouse(std::vector<uint8_t>& events, uint16_t version, uint8_t code, uint32_t time, int32_t x, int32_t y) {
-  ByteWriter out;
-  out.u8(code), out.u8(static_cast<uint8_t>(time >> 16)), out.u16be(static_cast<uint16_t>(time)), out.u8(0);
-  out.u16be(static_cast<uint16_t>(version == 1 ? x + 12 : x));
-  out.u16be(static_cast<uint16_t>(version == 1 ? y + 56 : y));
-  events.insert(events.end(), out.bytes().begin(), out.bytes().end());
+  EXPECT_EQ(readReplayFile(std::vector<uint8_t>{'G', 'I', 'F'}).fault.cause, ReplayCause::NotReplayFile);
 }
 
 TEST(Rmv, ReadsAVersionOneFile) {
@@ -179,7 +128,7 @@ TEST(Rmv, ReadsAVersionOneFile) {
   mouse(e, 1, 4, 30, 2, 2);             // right down: mark (0, 0)
   e.insert(e.end(), {16, 0, 0x01, 0x2C});  // win at 300 ms
   const RmvRead read = readRmv(file.file());
-  ASSERT_TRUE(read.game) << read.error;
+  ASSERT_TRUE(read.game) << static_cast<int>(read.fault.cause);
   const GameRecord& game = *read.game;
   EXPECT_EQ(game.kind, "custom-4x3x2");
   EXPECT_EQ(game.startedAt, 1'700'000'000);
@@ -203,7 +152,7 @@ TEST(Rmv, ReadsReducedMovesAndScalesLargeSquares) {
   mouse(e, 2, 3, 402, 65, 33);         // left up on (2, 1)
   e.insert(e.end(), {15, 0, 1, 0xF4});  // blast at 500 ms
   const RmvRead read = readRmv(file.file());
-  ASSERT_TRUE(read.game) << read.error;
+  ASSERT_TRUE(read.game) << static_cast<int>(read.fault.cause);
   EXPECT_EQ(read.game->pointer, (std::vector<PointerSample>{{100, 35, 20, PointerEvent::Move},
                                                             {355, 31, 23, PointerEvent::Move},
                                                             {400, -1, 20, PointerEvent::LeftDown},
@@ -217,7 +166,8 @@ TEST(Rmv, ReadsReducedMovesAndScalesLargeSquares) {
 struct Damage {
   const char* name;
   std::function<void(HandMade&)> spoil;
-  std::string error;
+  ReplayCause cause;
+  uint64_t offset = 0;
 };
 
 class RmvDamage : public ::testing::TestWithParam<Damage> {};
@@ -230,28 +180,37 @@ TEST_P(RmvDamage, IsNamed) {
   GetParam().spoil(file);
   const RmvRead read = readRmv(file.file());
   EXPECT_FALSE(read.game);
-  EXPECT_EQ(read.error, GetParam().error);
+  EXPECT_EQ(read.fault.cause, GetParam().cause);
+  EXPECT_EQ(read.fault.offset, GetParam().offset);
 }
 
+// The board section starts at byte 42 and its mines at 50, the preflags
+// or else the properties at 54, the events at 65 (with no preflags).
 INSTANTIATE_TEST_SUITE_P(
     Cases, RmvDamage,
     ::testing::Values(
-        Damage{"UnknownVersion", [](HandMade& f) { f.version_ = 3; }, "RMV version 3 is not known"},
-        Damage{"EmptyBoard", [](HandMade& f) { f.cols = 0; }, "empty board"},
-        Damage{"MineOffTheBoard", [](HandMade& f) { f.mines = {0, 0, 4, 0}; }, "a mine off the board"},
-        Damage{"TwoMinesOnACell", [](HandMade& f) { f.mines = {1, 1, 1, 1}; }, "two mines on one cell"},
-        Damage{"MoreMinesThanCells", [](HandMade& f) { f.cols = f.rows = 1; }, "more mines than cells"},
-        Damage{"BoardSizeWrong", [](HandMade& f) { f.boardSize = 9; }, "board size does not match its mines"},
-        Damage{"Preflags", [](HandMade& f) { f.preflagged = 4; }, "flags placed before the start are not supported"},
-        Damage{"SquareSizeZero", [](HandMade& f) { f.properties = {0, 0, 0, 3, 0, 0, 0}; }, "square size 0"},
-        Damage{"UnknownEvent", [](HandMade& f) { f.events.insert(f.events.begin(), 8); },
-               "unknown event 8 at byte 65"},
+        Damage{"UnknownVersion", [](HandMade& f) { f.version_ = 3; }, ReplayCause::UnknownRmvVersion, 4},
+        Damage{"EmptyBoard", [](HandMade& f) { f.cols = 0; }, ReplayCause::EmptyBoard, 42},
+        Damage{"MineOffTheBoard", [](HandMade& f) { f.mines = {0, 0, 4, 0}; }, ReplayCause::MineOffBoard, 52},
+        Damage{"TwoMinesOnACell", [](HandMade& f) { f.mines = {1, 1, 1, 1}; }, ReplayCause::TwoMinesOnOneCell, 52},
+        Damage{"MoreMinesThanCells", [](HandMade& f) { f.cols = f.rows = 1; }, ReplayCause::MoreMinesThanCells, 42},
+        Damage{"BoardSizeWrong", [](HandMade& f) { f.boardSize = 9; }, ReplayCause::BoardSizeMismatch, 42},
+        Damage{"PreflagSizeWrong", [](HandMade& f) { f.preflags = {0, 1, 1, 1}, f.preflaggedSize = 6; },
+               ReplayCause::PreflagSizeMismatch, 54},
+        Damage{"PreflagSectionWithoutItsCount", [](HandMade& f) { f.preflaggedSize = 2; },
+               ReplayCause::PreflagSizeMismatch, 54},
+        Damage{"PreflagOffTheBoard", [](HandMade& f) { f.preflags = {0, 1, 0, 3}; }, ReplayCause::PreflagOffBoard, 56},
+        Damage{"TwoPreflagsOnACell", [](HandMade& f) { f.preflags = {0, 2, 1, 1, 1, 1}; },
+               ReplayCause::TwoPreflagsOnOneCell, 58},
+        Damage{"SquareSizeZero", [](HandMade& f) { f.properties = {0, 0, 0, 3, 0, 0, 0}; },
+               ReplayCause::SquareSizeZero, 60},
+        Damage{"UnknownEvent", [](HandMade& f) { f.events.insert(f.events.begin(), 8); }, ReplayCause::UnknownEvent, 65},
         Damage{"TimestampChangeInVersionTwo", [](HandMade& f) { f.events.insert(f.events.begin(), 0); },
-               "unknown event 0 at byte 65"},
+               ReplayCause::UnknownEvent, 65},
         Damage{"NoEnd", [](HandMade& f) { f.events.resize(f.events.size() - 4), f.checksum.clear(); },
-               "the events end before the game does"},
+               ReplayCause::EventsEndEarly, 83},
         Damage{"EndCutShort", [](HandMade& f) { f.events.resize(f.events.size() - 1), f.checksum.clear(); },
-               "file cut short in the termination event"}),
+               ReplayCause::CutShortEnd, 83}),
     [](const ::testing::TestParamInfo<Damage>& damage) { return std::string(damage.param.name); });
 
 TEST(Rmv, EveryCutShortFileIsRefusedAndNothingElse) {
@@ -259,10 +218,10 @@ TEST(Rmv, EveryCutShortFileIsRefusedAndNothingElse) {
   for (size_t size = 0; size < whole.size(); ++size) {
     const RmvRead read = readRmv(std::span(whole).first(size));
     EXPECT_FALSE(read.game) << size;
-    EXPECT_NE(read.error, "") << size;
+    EXPECT_FALSE(read.fault.ok()) << size;
   }
-  EXPECT_EQ(readRmv(std::span(whole).first(3)).error, "not an RMV file");
-  EXPECT_EQ(readRmv(std::vector<uint8_t>(largestRmvFile + 1, 0)).error, "file too large for a replay");
+  EXPECT_EQ(readRmv(std::span(whole).first(3)).fault.cause, ReplayCause::NotRmv);
+  EXPECT_EQ(readRmv(std::vector<uint8_t>(largestRmvFile + 1, 0)).fault.cause, ReplayCause::TooLarge);
 }
 
 }  // namespace

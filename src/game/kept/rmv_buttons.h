@@ -1,0 +1,21 @@
+#pragma once
+// The moves an RMV file's mouse buttons make, under the rules of the program
+// that recorded them (see rmv.h).
+#include <vector>
+
+#include "game/kept/game_record.h"
+#include "game/kept/rmv_codes.h"
+
+namespace game::rmv {
+
+enum class ButtonRules : uint8_t { RecordingProgram, ThisGame };
+
+// The extension property this game writes when the moves of a file it
+// re-exports were read by the recording programs' rules.
+inline constexpr char buttonsProperty[] = "minesweeper_orlendis_buttons";
+inline constexpr char recordingProgramButtons[] = "recording-program";
+
+// The moves the record's pointer path makes on its board, in order.
+std::vector<Move> movesOfPointer(const GameRecord& game, ButtonRules rules);
+
+}  // namespace game::rmv

@@ -1,0 +1,60 @@
+// The words the player reads for a replay that cannot be played: the faults
+// the readers named before keep their words exactly; the new ones say what
+// is wrong and where.
+#include "app/windows/replay_fault_text.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace app {
+namespace {
+
+using game::ReplayCause;
+using game::ReplayFault;
+
+TEST(ReplayFaultText, EachCauseHasItsWords) {
+  const struct {
+    ReplayFault fault;
+    std::string words;
+  } cases[] = {
+      {{ReplayCause::TooLarge}, "file too large for a replay"},
+      {{ReplayCause::NotRmv}, "not an RMV file"},
+      {{ReplayCause::UnknownRmvVersion, 4, 3}, "RMV version 3 is not known"},
+      {{ReplayCause::CutShortHeader}, "file cut short in its header"},
+      {{ReplayCause::CutShortTexts}, "file cut short in its texts"},
+      {{ReplayCause::CutShortBoard}, "file cut short in the board"},
+      {{ReplayCause::EmptyBoard}, "empty board"},
+      {{ReplayCause::BoardSizeMismatch}, "board size does not match its mines"},
+      {{ReplayCause::MoreMinesThanCells}, "more mines than cells"},
+      {{ReplayCause::MineOffBoard}, "a mine off the board"},
+      {{ReplayCause::TwoMinesOnOneCell}, "two mines on one cell"},
+      {{ReplayCause::CutShortProperties}, "file cut short in the properties"},
+      {{ReplayCause::SquareSizeZero}, "square size 0"},
+      {{ReplayCause::CutShortExtensions}, "file cut short in the extension properties"},
+      {{ReplayCause::CutShortMouseEvent}, "file cut short in a mouse event"},
+      {{ReplayCause::EventsEndEarly}, "the events end before the game does"},
+      {{ReplayCause::UnknownEvent, 65, 8}, "unknown event 8 at byte 65"},
+      {{ReplayCause::CutShortEnd}, "file cut short in the termination event"},
+      {{ReplayCause::NotReplayFile}, "not a replay file"},
+      {{ReplayCause::NoGame}, "no game in the file"},
+      {{ReplayCause::MoreThanOneGame}, "more than one game in the file"},
+      {{ReplayCause::DamagedBytes, 12, 900}, "damaged bytes 12 to 900 passed over"},
+      {{ReplayCause::TornEntry, 12}, "incomplete last entry at byte 12 dropped"},
+      {{ReplayCause::EntryUnreadable, 12, 0, 0, "bad kind"}, "entry at byte 12 passed over: bad kind"},
+      // New causes.
+      {{ReplayCause::CutShortPreflags}, "file cut short in the flags placed before the start"},
+      {{ReplayCause::PreflagSizeMismatch}, "the size of the flags placed before the start does not match their count"},
+      {{ReplayCause::PreflagOffBoard, 56}, "a flag placed before the start off the board at byte 56"},
+      {{ReplayCause::TwoPreflagsOnOneCell, 58}, "two flags placed before the start on one cell at byte 58"},
+      {{ReplayCause::MouseEventTooLate, 900, 0, 3'600'000},
+       "a mouse event after the longest game a replay holds (60 minutes) at byte 900"},
+      {{ReplayCause::TooManyEvents, 12074, 4001, 500},
+       "more mouse events than a mouse makes at byte 12074: 4001 by then, at most 500 a second of play"},
+      {{ReplayCause::GameTooLong, 80, 0, 3'600'000}, "a game longer than a replay holds (60 minutes)"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(replayFaultText(c.fault), c.words);
+}
+
+}  // namespace
+}  // namespace app
