@@ -33,6 +33,7 @@ class RatioReporter : public benchmark::BenchmarkReporter {
       if (!median && (run.run_type != Run::RT_Iteration || medians_.count(name) != 0)) continue;
       if (median) medians_.insert(name);
       realTimes_[name] = run.GetAdjustedRealTime();
+      cpuTimes_[name] = run.GetAdjustedCPUTime();
       for (const auto& [counter, value] : run.counters) counters_[name + ":" + counter] = value.value;
     }
     inner_->ReportRuns(runs);
@@ -41,6 +42,9 @@ class RatioReporter : public benchmark::BenchmarkReporter {
 
   // Real time of a run, or a negative value when it did not run.
   double realTime(const std::string& run) const { return lookUp(realTimes_, run); }
+  // The process's own CPU time of a run: on a machine shared with other
+  // builds, real time also counts the time the run waited for a core.
+  double cpuTime(const std::string& run) const { return lookUp(cpuTimes_, run); }
   double counter(const std::string& run, const std::string& name) const { return lookUp(counters_, run + ":" + name); }
 
   // Prints "label: ratio (target <= limit) ok|MISSED"; returns whether the target was met.
@@ -63,6 +67,7 @@ class RatioReporter : public benchmark::BenchmarkReporter {
 
   std::unique_ptr<benchmark::BenchmarkReporter> inner_;
   std::map<std::string, double> realTimes_;
+  std::map<std::string, double> cpuTimes_;
   std::map<std::string, double> counters_;
   std::set<std::string> medians_;
 };

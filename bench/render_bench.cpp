@@ -1,5 +1,7 @@
 // Cost of one whole frame against the cheapest thing a frame could cost: one
 // copy of the canvas. Run with --benchmark_format=json; the ratios go to stderr.
+// The ratios compare CPU times: the machines are shared, and a frame that
+// waited for a core says nothing about the drawing.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -128,18 +130,18 @@ int main(int argc, char** argv) {
   bench::RatioReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
   benchmark::Shutdown();
-  const double copy = reporter.realTime("BM_FrameCopy");
+  const double copy = reporter.cpuTime("BM_FrameCopy");
   // The figures measured before chunk pictures became a cache bounded by the view.
   const std::pair<const char*, double> limits[] = {{"infinite", 2.5}, {"expert", 4.0}, {"wrap", 3.5}};
   for (const auto& [kind, limit] : limits) {
     const std::string name = std::string("BM_RenderFrame/") + kind;
-    bench::RatioReporter::printRatio((name + " / BM_FrameCopy").c_str(), reporter.realTime(name), copy, limit);
+    bench::RatioReporter::printRatio((name + " / BM_FrameCopy").c_str(), reporter.cpuTime(name), copy, limit);
   }
   // A theme costs no more than a tenth over Classic on the same board.
   for (const char* kind : {"expert", "infinite"}) {
     const std::string classic = std::string("BM_RenderFrame/") + kind, dark = classic + "_dark";
-    const double classicRatio = reporter.realTime(classic) / copy;
-    bench::RatioReporter::printRatio((dark + " / BM_FrameCopy").c_str(), reporter.realTime(dark), copy,
+    const double classicRatio = reporter.cpuTime(classic) / copy;
+    bench::RatioReporter::printRatio((dark + " / BM_FrameCopy").c_str(), reporter.cpuTime(dark), copy,
                                      classicRatio * 1.1);
   }
   return 0;

@@ -7,6 +7,7 @@
 #include "render/chunk_drawing.h"
 #include "render/coverage.h"
 #include "render/frame.h"
+#include "render/frame_band.h"
 #include "render/opacity.h"
 
 namespace render {
@@ -26,6 +27,13 @@ void drawBlankArea(DrawContext& dc, const game::minesweeperindex& game, int px, 
   }
   const gfx::Image& picture = dc.blanks.shown(dc, level);
   drawPicture(dc.g, picture, dc.blanks.opaque, px, py, picture.width(), picture.height());
+}
+
+void drawBorder(DrawContext& dc, const game::minesweeperindex& game, int ox, int oy) {
+  if (dc.frameBand)
+    dc.frameBand->draw(dc.g, game, ox, oy, dc.frameColour());
+  else
+    drawframe(dc.g, game, ox, oy, dc.frameColour());
 }
 
 }  // namespace
@@ -53,7 +61,7 @@ void draw(DrawContext& dc, game::minesweeperindex& game, int ox, int oy) {
       }
     }
   }
-  drawframe(dc.g, game, ox, oy, dc.frameColour());
+  drawBorder(dc, game, ox, oy);
 }
 
 void drawtiledclassic(DrawContext& dc, game::minesweeperindex& game, int ox, int oy) {
@@ -70,7 +78,7 @@ void drawtiledclassic(DrawContext& dc, game::minesweeperindex& game, int ox, int
         drawClassicCopy(dc, game, L0 + bw * tx, T0 + bh * ty, W, H, copiesHideOverhang && tx < lastX,
                         copiesHideOverhang && ty < lastY);
   }
-  drawframe(dc.g, game, ox, oy, dc.frameColour());
+  drawBorder(dc, game, ox, oy);
 }
 
 void drawClassicCopy(DrawContext& dc, game::minesweeperindex& game, int x, int y, int W, int H, bool clipRight,

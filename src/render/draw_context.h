@@ -13,6 +13,7 @@ namespace render {
 
 struct BlankPictures;
 class ChunkPictureCache;
+class FrameBand;
 class HudPictures;
 
 struct DrawContext {
@@ -28,6 +29,7 @@ struct DrawContext {
   bool pressedLookOff = false;         // while drawing a picture to keep: no cell looks pressed
   bool canvasCleared = false;          // this frame started by clearing the canvas
   int refreshedPictures = 0;           // chunk pictures redrawn so far this frame
+  FrameBand* frameBand = nullptr;      // remembers the border's last pixels; none: blended every time
 
   // Grey mode is on when the option asks for it or when there is no colour sheet.
   bool greyMode() const { return options.reducedColors != 0 || assets.tileSheets[colourSheet].empty(); }

@@ -48,7 +48,9 @@ DrawContext Renderer::context(const settings::Options& options, const Pointer& p
 
 DrawContext Renderer::context(gfx::Graphics& target, const settings::Options& options, const Pointer& pointer,
                               game::Progress* progress) {
-  return DrawContext{target, assets_, blanks_, pictures_, hud_, options, theme(theme_), pointer, progress};
+  DrawContext dc{target, assets_, blanks_, pictures_, hud_, options, theme(theme_), pointer, progress};
+  dc.frameBand = &frameBand_;
+  return dc;
 }
 
 void Renderer::setTheme(ThemeId id) {

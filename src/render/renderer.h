@@ -16,6 +16,7 @@
 #include "render/blank_pictures.h"
 #include "render/chunk_picture.h"
 #include "render/draw_context.h"
+#include "render/frame_band.h"
 #include "render/frame_input.h"
 #include "render/hud.h"
 #include "render/hud_picture.h"
@@ -78,6 +79,7 @@ class Renderer {
   BlankPictures blanks_;
   ChunkPictureCache pictures_;
   HudPictures hud_;
+  FrameBand frameBand_;
   HudDrawn hudDrawn_;
   ThemeId theme_ = ThemeId::Classic;
   std::optional<CellSpot> hintCell_;

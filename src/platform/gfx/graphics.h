@@ -57,6 +57,11 @@ class Graphics {
   // masked; what lies outside the target becomes transparent black.
   void grab(Image& image, int x, int y, int frame = 0);
 
+  // The target's pixels in `rect`, row after row, as they are: no blend, no
+  // mask. The rectangle must lie inside the target.
+  void readPixels(const Rect& rect, Pixel* into) const;
+  void writePixels(const Rect& rect, const Pixel* from);
+
   Pixel pixel(int x, int y) const;  // of the current target, 0 outside; for tests
 
  private:
