@@ -22,7 +22,7 @@ endfunction()
 mos_layer(mos_storage DIRS src/storage)
 mos_layer(mos_options DIRS src/options LINKS mos_storage)
 # The rules, in one folder per subsystem.
-mos_layer(mos_game DIRS src/game src/game/board src/game/noguess src/game/kept)
+mos_layer(mos_game DIRS src/game src/game/board src/game/noguess src/game/kept LINKS ZLIB::ZLIB)
 
 mos_embed(mos_embedded
   "tilesg.bmp=${PROJECT_SOURCE_DIR}/assets/tilesg.bmp"
@@ -43,7 +43,7 @@ mos_embed(mos_embedded
 mos_layer(mos_gfx DIRS src/platform/gfx LINKS mos_storage PNG::PNG Freetype::Freetype)
 mos_layer(mos_render DIRS src/render LINKS mos_game mos_options mos_gfx)
 mos_layer(mos_gui DIRS src/platform/gui)
-mos_layer(mos_app DIRS src/app
+mos_layer(mos_app DIRS src/app src/app/windows
   LINKS mos_render mos_game mos_options mos_gfx mos_gui mos_storage)
 # The About box names the version the project declares; its tests read it too.
 target_compile_definitions(mos_app PUBLIC MOS_GAME_VERSION="${PROJECT_VERSION}")

@@ -7,6 +7,7 @@
 
 #include "app/game_app.h"
 #include "app/view.h"
+#include "app/windows/history_fault_text.h"
 #include "game/kept/game_replay.h"
 #include "game/kept/replay_file.h"
 #include "game/kept/rmv.h"
@@ -163,7 +164,9 @@ void GameApp::openReplay() {
     return;
   }
   const game::ReplayRead read = game::readReplayFile(file.bytes);
-  const std::string fault = read.game ? game::replayFault(*read.game) : read.error;
+  const std::string fault = read.game               ? game::replayFault(*read.game)
+                            : read.historyProblem ? historyProblemText(*read.historyProblem)
+                                                  : read.error;
   if (!fault.empty()) {
     tell("The replay " + path + " cannot be played: " + fault + ".");
     return;

@@ -23,14 +23,14 @@ ReplayFile replayFileOf(const GameRecord& game) {
 ReplayRead readReplayFile(std::span<const uint8_t> bytes) {
   if (bytes.size() >= sizeof rmv::signature && std::equal(rmv::signature, rmv::signature + 4, bytes.begin())) {
     RmvRead read = readRmv(bytes);
-    return {std::move(read.game), std::move(read.error)};
+    return {std::move(read.game), std::move(read.error), std::nullopt};
   }
   HistoryLoad load = decodeHistory(bytes);
-  if (!load.error.empty()) return {std::nullopt, "not a replay file"};
-  if (!load.problems.empty()) return {std::nullopt, load.problems.front()};
-  if (load.games.empty()) return {std::nullopt, "no game in the file"};
-  if (load.games.size() > 1) return {std::nullopt, "more than one game in the file"};
-  return {std::move(load.games.front()), {}};
+  if (load.fault != HistoryFileFault::None) return {std::nullopt, "not a replay file", std::nullopt};
+  if (!load.problems.empty()) return {std::nullopt, {}, load.problems.front()};
+  if (load.games.empty()) return {std::nullopt, "no game in the file", std::nullopt};
+  if (load.games.size() > 1) return {std::nullopt, "more than one game in the file", std::nullopt};
+  return {std::move(load.games.front()), {}, std::nullopt};
 }
 
 }  // namespace game

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "game/kept/game_record.h"
+#include "game/kept/history_format_frames.h"
 
 namespace game {
 
@@ -22,6 +23,8 @@ ReplayFile replayFileOf(const GameRecord& game);
 struct ReplayRead {
   std::optional<GameRecord> game;
   std::string error;  // what is wrong with the file
+  // What is wrong with a file of this program's own format, as its reader found it.
+  std::optional<HistoryProblem> historyProblem;
 };
 // Tells the two formats apart by their first bytes.
 ReplayRead readReplayFile(std::span<const uint8_t> bytes);
