@@ -17,6 +17,8 @@ StatisticsWindow::StatisticsWindow(gui::Gui& gui, gui::GadgetId parent, Watch wa
   close_ = gui_.createButton("Close", 722, 438, 90, 24, window_, gui::ButtonKind::Ok);
 }
 
+StatisticsWindow::~StatisticsWindow() { gui_.releaseList(historyList_); }
+
 void StatisticsWindow::open() {
   rows_.clear();
   history_.summaries([this](uint64_t entryAt, game::GameSummary&& summary) { rows_.add(entryAt, summary); });

@@ -18,6 +18,10 @@ class StatisticsWindow : public Dialog {
  public:
   using Watch = std::function<void(const game::GameRecord&)>;
   StatisticsWindow(gui::Gui& gui, gui::GadgetId parent, Watch watch);
+  // The list's widget may outlive the window: it is told to let the rows go.
+  ~StatisticsWindow() override;
+  StatisticsWindow(const StatisticsWindow&) = delete;
+  StatisticsWindow& operator=(const StatisticsWindow&) = delete;
 
   void open();
   void handleGadgetAction(gui::GadgetId source) override;

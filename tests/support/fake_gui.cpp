@@ -129,6 +129,7 @@ gui::GadgetId FakeGui::createSourcedList(gui::GadgetId window, int x, int y, int
 // The fake asks for every row at once, so tests read them as plain rows.
 void FakeGui::refreshList(gui::GadgetId list) {
   Gadget& target = at(list);
+  if (!target.source) return;
   std::vector<std::vector<std::string>> rows(target.source->rowCount());
   for (std::size_t row = 0; row < rows.size(); ++row) {
     for (int column = 0; column < static_cast<int>(target.columns.size()); ++column) {
@@ -136,6 +137,11 @@ void FakeGui::refreshList(gui::GadgetId list) {
     }
   }
   setListRows(list, rows);
+}
+
+void FakeGui::releaseList(gui::GadgetId list) {
+  at(list).source = nullptr;
+  setListRows(list, {});
 }
 
 void FakeGui::selectListRow(gui::GadgetId list, int row) {

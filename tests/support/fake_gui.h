@@ -72,6 +72,7 @@ class FakeGui : public gui::Gui {
   gui::GadgetId createSourcedList(gui::GadgetId window, int x, int y, int w, int h,
                                   const std::vector<std::string>& columnTitles, const gui::ListSource& source) override;
   void refreshList(gui::GadgetId list) override;
+  void releaseList(gui::GadgetId list) override;
   void updateWindowMenu(gui::GadgetId window) override;
   void setMenuItemChecked(gui::GadgetId item, bool checked) override;
   gui::GadgetId createSubmenu(const std::string& text, gui::GadgetId menu) override;

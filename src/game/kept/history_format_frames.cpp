@@ -22,20 +22,22 @@ constexpr size_t blockBytes = size_t{1} << 20;
 struct Sums {
   uint32_t s1 = 0, s2 = 0;
 
+  // As Adler-32 runs: a the sum of the bytes, b the sum of the running a's,
+  // from which the sum of j * x[j] over a run of n bytes is n * a - b.
   void add(uint64_t at, std::span<const uint8_t> bytes) {
-    // Small enough runs that the 64-bit sums cannot overflow before the modulo.
-    constexpr size_t run = 1u << 16;
+    // The most bytes whose sums cannot overflow 32 bits before the modulo.
+    constexpr size_t run = 5552;
     while (!bytes.empty()) {
       const size_t count = std::min(run, bytes.size());
-      uint64_t sum1 = 0, sum2 = 0;
-      uint64_t index = at % modulus;
+      uint32_t a = 0, b = 0;
       for (const uint8_t byte : bytes.first(count)) {
-        sum1 += byte;
-        sum2 += index * byte;
-        if (++index == modulus) index = 0;
+        a += byte;
+        b += a;
       }
-      s1 = static_cast<uint32_t>((s1 + sum1) % modulus);
-      s2 = static_cast<uint32_t>((s2 + sum2) % modulus);
+      const uint64_t sum = a % modulus, weighted = b % modulus;
+      const uint64_t within = (count * sum + modulus - weighted) % modulus;
+      s1 = static_cast<uint32_t>((s1 + sum) % modulus);
+      s2 = static_cast<uint32_t>((s2 + (at % modulus) * sum + within) % modulus);
       at += count;
       bytes = bytes.subspan(count);
     }

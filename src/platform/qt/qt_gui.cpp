@@ -529,6 +529,14 @@ void QtGui::refreshList(GadgetId listId) {
   model->refresh();
 }
 
+void QtGui::releaseList(GadgetId listId) {
+  auto* list = qobject_cast<QTreeView*>(widget(listId));
+  if (auto* model = list ? dynamic_cast<SourcedListModel*>(list->model()) : nullptr) {
+    const QSignalBlocker quiet(list->selectionModel());
+    model->release();
+  }
+}
+
 void QtGui::setListRows(GadgetId listId, const std::vector<std::vector<std::string>>& rows) {
   auto* list = qobject_cast<QTreeWidget*>(widget(listId));
   if (!list) {

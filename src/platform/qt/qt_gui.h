@@ -55,6 +55,7 @@ class QtGui : public Gui {
   GadgetId createSourcedList(GadgetId window, int x, int y, int w, int h, const std::vector<std::string>& columnTitles,
                              const ListSource& source) override;
   void refreshList(GadgetId list) override;
+  void releaseList(GadgetId list) override;
   void updateWindowMenu(GadgetId window) override;
   void setMenuItemChecked(GadgetId item, bool checked) override;
   GadgetId createSubmenu(const std::string& text, GadgetId menu) override;

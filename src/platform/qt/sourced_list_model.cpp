@@ -5,8 +5,8 @@
 namespace gui {
 
 int SourcedListModel::rowCount(const QModelIndex& parent) const {
-  if (parent.isValid()) return 0;
-  const std::size_t rows = source_.rowCount();
+  if (parent.isValid() || !source_) return 0;
+  const std::size_t rows = source_->rowCount();
   return rows > static_cast<std::size_t>(INT_MAX) ? INT_MAX : static_cast<int>(rows);
 }
 
@@ -15,10 +15,11 @@ int SourcedListModel::columnCount(const QModelIndex& parent) const {
 }
 
 QVariant SourcedListModel::data(const QModelIndex& index, int role) const {
-  if (role != Qt::DisplayRole || !index.isValid() || static_cast<std::size_t>(index.row()) >= source_.rowCount()) {
+  if (role != Qt::DisplayRole || !source_ || !index.isValid() ||
+      static_cast<std::size_t>(index.row()) >= source_->rowCount()) {
     return {};
   }
-  return QString::fromStdString(source_.cellText(static_cast<std::size_t>(index.row()), index.column()));
+  return QString::fromStdString(source_->cellText(static_cast<std::size_t>(index.row()), index.column()));
 }
 
 QVariant SourcedListModel::headerData(int section, Qt::Orientation orientation, int role) const {
@@ -28,6 +29,12 @@ QVariant SourcedListModel::headerData(int section, Qt::Orientation orientation, 
 
 void SourcedListModel::refresh() {
   beginResetModel();
+  endResetModel();
+}
+
+void SourcedListModel::release() {
+  beginResetModel();
+  source_ = nullptr;
   endResetModel();
 }
 

@@ -11,7 +11,7 @@ namespace gui {
 class SourcedListModel : public QAbstractTableModel {
  public:
   SourcedListModel(const ListSource& source, QStringList titles, QObject* parent)
-      : QAbstractTableModel(parent), source_(source), titles_(std::move(titles)) {}
+      : QAbstractTableModel(parent), source_(&source), titles_(std::move(titles)) {}
 
   int rowCount(const QModelIndex& parent = {}) const override;
   int columnCount(const QModelIndex& parent = {}) const override;
@@ -19,9 +19,11 @@ class SourcedListModel : public QAbstractTableModel {
   QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
   // The source's rows changed: every view asks again.
   void refresh();
+  // Asks the source nothing more: the model is empty from now on.
+  void release();
 
  private:
-  const ListSource& source_;
+  const ListSource* source_;
   QStringList titles_;
 };
 
