@@ -27,7 +27,9 @@
 #include <string>
 #include <vector>
 
+#include "app/game_history.h"
 #include "app/game_session.h"
+#include "app/statistics_rows.h"
 #include "game/board/geometry.h"
 #include "game/board/minesweeperindex.h"
 #include "game/board/three_bv.h"
@@ -41,10 +43,12 @@
 #include "game/noguess/solver.h"
 #include "options/options.h"
 #include "platform/gfx/embedded_files.h"
+#include "game/kept/history_version1.h"
 #include "ratio_report.h"
 #include "render/renderer.h"
 #include "storage/atomic_write.h"
 #include "storage/read_file.h"
+#include "support/fake_gui.h"
 
 namespace {
 
@@ -323,17 +327,23 @@ const std::string& historyPath() {
   return path;
 }
 
-// Reads the history file, then every game's figures for its row and every
-// kind's statistics, as the statistics window shows them.
+// A history as the game kept it before entries carried their summaries.
+std::vector<uint8_t> version1History(int64_t games) {
+  std::vector<uint8_t> file = game::historyHeader();
+  for (int64_t game = 0; game < games; ++game) {
+    game::GameRecord record = recordedExpertGame(static_cast<uint64_t>(game) + 1);
+    if (game % 3 == 0) record.result = game::GameResult::Lost;
+    const std::vector<uint8_t> entry = game::frameOf(game::testing::version1Payload(record));
+    file.insert(file.end(), entry.begin(), entry.end());
+  }
+  return file;
+}
+
+// The reference: what opening the Statistics window cost when it read the
+// whole file and played every game for its figures.
 void BM_LoadHistory(benchmark::State& state) {
   {
-    std::vector<uint8_t> file = game::historyHeader();
-    for (int64_t game = 0; game < state.range(0); ++game) {
-      game::GameRecord record = recordedExpertGame(static_cast<uint64_t>(game) + 1);
-      if (game % 3 == 0) record.result = game::GameResult::Lost;
-      const std::vector<uint8_t> entry = game::encodeHistoryEntry(record);
-      file.insert(file.end(), entry.begin(), entry.end());
-    }
+    const std::vector<uint8_t> file = version1History(state.range(0));
     storage::writeFileAtomically(historyPath(), file);
     state.counters["file_bytes"] = static_cast<double>(file.size());
   }
@@ -345,11 +355,130 @@ void BM_LoadHistory(benchmark::State& state) {
     game::Statistics statistics;
     for (const game::GameRecord& record : load.games) {
       rows.push_back(game::classicFigures(record));
-      statistics.add(record, &rows.back());
+      game::GameSummary head;
+      head.kind = record.kind;
+      head.result = record.result;
+      head.playedMs = record.playedMs;
+      statistics.add(head, &rows.back());
     }
     if (load.games.size() != static_cast<size_t>(state.range(0))) state.SkipWithError("games lost");
     benchmark::DoNotOptimize(statistics);
   }
+}
+
+// The game's own data folder for the benchmarks that go through the shell's
+// history, in the scratch folder.
+void useScratchDataFolder() { ::setenv("XDG_DATA_HOME", (scratchFolder() / "data").c_str(), 1); }
+
+// A history of `games` games of today's entries: a thousand different games
+// played over and over.
+void writeHistory(int64_t games) {
+  std::vector<std::vector<uint8_t>> entries;
+  for (uint64_t seed = 1; seed <= 1000; ++seed) {
+    game::GameRecord record = recordedExpertGame(seed);
+    if (seed % 3 == 0) record.result = game::GameResult::Lost;
+    entries.push_back(game::encodeHistoryEntry(record));
+  }
+  std::vector<uint8_t> file = game::historyHeader();
+  for (int64_t game = 0; game < games; ++game) {
+    const std::vector<uint8_t>& entry = entries[static_cast<size_t>(game) % entries.size()];
+    file.insert(file.end(), entry.begin(), entry.end());
+  }
+  std::filesystem::create_directories(scratchFolder() / "data" / "minesweeper-orlendis");
+  storage::writeFileAtomically((scratchFolder() / "data" / "minesweeper-orlendis" / "history").string(), file);
+}
+
+size_t heapInUse() { return mallinfo2().uordblks; }
+
+// Opening the Statistics window: every game's summary read from the file,
+// the kinds' figures and the first screenful of rows. Its memory is what the
+// rows keep while the window is open.
+void BM_OpenStatistics(benchmark::State& state) {
+  useScratchDataFolder();
+  writeHistory(state.range(0));
+  fake::FakeGui gui;
+  app::GameHistory history(gui);
+  double heapPerGame = 0;
+  for (auto _ : state) {
+    const size_t before = heapInUse();
+    app::StatisticsRows rows;
+    history.summaries([&](uint64_t at, game::GameSummary&& summary) { rows.add(at, summary); });
+    rows.finish();
+    benchmark::DoNotOptimize(rows.kindRows());
+    for (size_t row = 0; row < 20; ++row) benchmark::DoNotOptimize(rows.cellText(row, app::ColumnDate));
+    heapPerGame = static_cast<double>(heapInUse() - before) / static_cast<double>(state.range(0));
+    if (rows.rowCount() != static_cast<size_t>(state.range(0))) state.SkipWithError("games lost");
+  }
+  state.counters["heap_bytes_per_game"] = heapPerGame;
+}
+
+// Sorting the Statistics list by a column, the same way again reversed.
+void BM_SortStatistics(benchmark::State& state) {
+  useScratchDataFolder();
+  writeHistory(state.range(0));
+  fake::FakeGui gui;
+  app::GameHistory history(gui);
+  app::StatisticsRows rows;
+  history.summaries([&](uint64_t at, game::GameSummary&& summary) { rows.add(at, summary); });
+  rows.finish();
+  for (auto _ : state) {
+    rows.clickColumn(app::Column3BVPerSecond);
+    benchmark::DoNotOptimize(rows.gameAt(0));
+  }
+}
+
+// The pointer as a player moves it between the moves of a game, sampled at
+// 125 Hz: an eased, slightly bent stroke to the cell, a rest, then the
+// buttons of the move.
+std::vector<game::PointerSample> pointerPathFor(const game::GameRecord& record, uint64_t seed) {
+  game::FastRandom random(seed);
+  std::vector<game::PointerSample> path;
+  double x = 240, y = 128;
+  uint32_t time = 0;
+  const auto sample = [&](game::PointerEvent event) {
+    path.push_back({time, static_cast<int32_t>(std::lround(x)), static_cast<int32_t>(std::lround(y)), event});
+  };
+  for (const game::Move& move : record.moves) {
+    const double toX = move.x * 16 + 3 + random.below(10), toY = move.y * 16 + 3 + random.below(10);
+    const double bend = static_cast<double>(random.below(25)) - 12;
+    const double fromX = x, fromY = y;
+    const uint32_t travel = std::max<uint32_t>(16, (move.time - time) * 3 / 5);
+    const uint32_t steps = std::max<uint32_t>(2, travel / 8);
+    for (uint32_t step = 1; step <= steps; ++step) {
+      const double t = static_cast<double>(step) / steps, ease = t * t * (3 - 2 * t);
+      x = fromX + (toX - fromX) * ease - bend * std::sin(t * 3.14159) * (toY - fromY) / 256;
+      y = fromY + (toY - fromY) * ease + bend * std::sin(t * 3.14159) * (toX - fromX) / 480;
+      time += 8;
+      sample(game::PointerEvent::Move);
+    }
+    time = std::max(time, move.time);
+    const bool right = move.action != game::Action::Reveal;
+    sample(right ? game::PointerEvent::RightDown : game::PointerEvent::LeftDown);
+    if (move.action == game::Action::Chord) sample(game::PointerEvent::LeftDown);
+    time += 70;
+    sample(right ? game::PointerEvent::RightUp : game::PointerEvent::LeftUp);
+    if (move.action == game::Action::Chord) sample(game::PointerEvent::LeftUp);
+  }
+  return path;
+}
+
+// The bytes of 20 played-out expert games in the history, with and without
+// their pointer path.
+void BM_HistoryBytes(benchmark::State& state, bool withPath) {
+  std::vector<game::GameRecord> games;
+  size_t samples = 0;
+  for (uint64_t seed = 1; seed <= 20; ++seed) {
+    games.push_back(recordedExpertGame(seed));
+    if (withPath) games.back().pointer = pointerPathFor(games.back(), seed);
+    samples += games.back().pointer.size();
+  }
+  size_t bytes = 0;
+  for (auto _ : state) {
+    bytes = 0;
+    for (const game::GameRecord& record : games) bytes += game::encodeHistoryEntry(record).size();
+  }
+  state.counters["bytes_per_game"] = static_cast<double>(bytes) / 20;
+  state.counters["samples_per_game"] = static_cast<double>(samples) / 20;
 }
 
 struct Preset {
@@ -628,6 +757,10 @@ BENCHMARK(BM_SaveGame)->Arg(100000)->Unit(benchmark::kMillisecond)->Repetitions(
 BENCHMARK(BM_LoadGame)->Arg(loadGameChunks)->Unit(benchmark::kMillisecond)->Repetitions(5);
 BENCHMARK_CAPTURE(BM_Figures, expert, 1)->Unit(benchmark::kMicrosecond)->Repetitions(5);
 BENCHMARK(BM_LoadHistory)->Arg(10000)->Unit(benchmark::kMillisecond)->Repetitions(5);
+BENCHMARK(BM_OpenStatistics)->Arg(100000)->Unit(benchmark::kMillisecond)->Repetitions(5);
+BENCHMARK(BM_SortStatistics)->Arg(100000)->Unit(benchmark::kMillisecond)->Repetitions(5);
+BENCHMARK_CAPTURE(BM_HistoryBytes, expert, true)->Iterations(1);
+BENCHMARK_CAPTURE(BM_HistoryBytes, expert_nopath, false)->Iterations(1);
 
 void printFigure(const char* label, double value, const char* reference, double referenceValue) {
   if (value < 0 || referenceValue <= 0) {
@@ -805,6 +938,16 @@ int main(int argc, char** argv) {
   RatioReporter::printRatio("LoadGame/100000 (40000 scaled) / InfiniteChunks/100000", loading, making, 3.0);
   RatioReporter::printRatio("LoadHistory/10000 / LoadGame/100000 (40000 scaled)",
                             reporter.realTime("BM_LoadHistory/10000"), loading, 3.0);
+  RatioReporter::printRatio("OpenStatistics/100000 / LoadHistory/10000", reporter.realTime("BM_OpenStatistics/100000"),
+                            reporter.realTime("BM_LoadHistory/10000"), 1.0);
+  RatioReporter::printRatio("OpenStatistics/100000 heap bytes per game",
+                            reporter.counter("BM_OpenStatistics/100000", "heap_bytes_per_game"), 1.0, 200);
+  RatioReporter::printRatio("SortStatistics/100000 / one 60 Hz frame (16.667 ms)",
+                            reporter.realTime("BM_SortStatistics/100000"), 16.667, 1.0);
+  RatioReporter::printRatio("HistoryBytes/expert bytes_per_game",
+                            reporter.counter("BM_HistoryBytes/expert", "bytes_per_game"), 1.0, 2048);
+  RatioReporter::printRatio("HistoryBytes/expert_nopath bytes_per_game",
+                            reporter.counter("BM_HistoryBytes/expert_nopath", "bytes_per_game"), 1.0, 2048);
   printFigure("BM_Figures/expert per_game_ns", reporter.counter("BM_Figures/expert", "per_game_ns"),
               "OpenFlatGrid 200 x 200 ns", flat * 1000);
   for (const char* board : {"expert", "infinite"}) {

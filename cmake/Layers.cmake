@@ -22,7 +22,7 @@ endfunction()
 mos_layer(mos_storage DIRS src/storage)
 mos_layer(mos_options DIRS src/options LINKS mos_storage)
 # The rules, in one folder per subsystem.
-mos_layer(mos_game DIRS src/game src/game/board src/game/noguess src/game/kept)
+mos_layer(mos_game DIRS src/game src/game/board src/game/noguess src/game/kept LINKS ZLIB::ZLIB)
 
 mos_embed(mos_embedded
   "tilesg.bmp=${PROJECT_SOURCE_DIR}/assets/tilesg.bmp"

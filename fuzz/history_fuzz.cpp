@@ -1,8 +1,11 @@
 // Arbitrary bytes as a history file, and as one entry's payload: reading
 // never crashes, every game read is sound and encodes back to a game that
-// reads the same, and a file refused or a stretch passed over says why.
+// reads the same (its pointer path within a pixel), every summary read comes
+// back through its own coding, and a file refused or a stretch passed over
+// says why.
 #include <cstddef>
 #include <cstdint>
+#include <cstdlib>
 #include <span>
 
 #include "game/kept/figures.h"
@@ -10,8 +13,19 @@
 
 namespace {
 
+bool samePath(const game::GameRecord& a, const game::GameRecord& b) {
+  if (a.pointer.size() != b.pointer.size()) return false;
+  for (size_t i = 0; i < a.pointer.size(); ++i) {
+    const game::PointerSample& p = a.pointer[i];
+    const game::PointerSample& q = b.pointer[i];
+    if (p.time != q.time || p.event != q.event) return false;
+    if (std::llabs(int64_t{p.x} - q.x) > 1 || std::llabs(int64_t{p.y} - q.y) > 1) return false;
+  }
+  return true;
+}
+
 void checkGame(const game::GameRecord& game) {
-  if (!game::recordFault(game).empty()) __builtin_trap();
+  if (game::recordCheck(game) != game::EntryFault::None) __builtin_trap();
   if (!game.infinite) {
     const game::ClassicFigures figures = game::classicFigures(game);
     if (figures.threeBVSolved > figures.threeBV) __builtin_trap();
@@ -20,7 +34,12 @@ void checkGame(const game::GameRecord& game) {
   std::vector<uint8_t> file = game::historyHeader();
   file.insert(file.end(), entry.begin(), entry.end());
   const game::HistoryLoad again = game::decodeHistory(file);
-  if (again.games.size() != 1 || !(again.games.front() == game) || !again.problems.empty()) __builtin_trap();
+  if (again.games.size() != 1 || !again.problems.empty() || !samePath(again.games.front(), game)) __builtin_trap();
+  game::GameRecord back = again.games.front();
+  back.pointer = game.pointer;
+  if (!(back == game)) __builtin_trap();
+  const game::SummaryDecode summary = game::decodeHistorySummary(std::span(entry).subspan(16));
+  if (!summary.summary || !(*summary.summary == game::summaryOf(game))) __builtin_trap();
 }
 
 }  // namespace
@@ -28,13 +47,19 @@ void checkGame(const game::GameRecord& game) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::span input(data, size);
   const game::HistoryLoad load = game::decodeHistory(input);
-  if (!load.error.empty() && !load.games.empty()) __builtin_trap();
+  if (load.fault != game::HistoryFileFault::None && !load.games.empty()) __builtin_trap();
   if (load.tornTail && load.problems.empty()) __builtin_trap();
   for (const game::GameRecord& game : load.games) checkGame(game);
   const game::EntryDecode entry = game::decodeHistoryPayload(input);
   if (entry.game) {
     checkGame(*entry.game);
-  } else if (entry.error.empty()) {
+  } else if (entry.fault == game::EntryFault::None) {
+    __builtin_trap();
+  }
+  const game::SummaryDecode summary = game::decodeHistorySummary(input);
+  if (summary.summary) {
+    if (!(game::decodeSummary(game::encodeSummary(*summary.summary)) == summary.summary)) __builtin_trap();
+  } else if (summary.fault == game::EntryFault::None) {
     __builtin_trap();
   }
   return 0;

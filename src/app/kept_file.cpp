@@ -11,6 +11,8 @@ KeptFile::KeptFile(gui::Gui& gui, const std::string& name, std::size_t largest, 
 
 bool KeptFile::update(const ChangeFunction& change, bool makeFolder) { return tell(file_.update(change, makeFolder)); }
 
+bool KeptFile::updateOpened(const OpenedChange& change) { return tell(file_.updateOpened(change)); }
+
 bool KeptFile::replace(std::span<const uint8_t> bytes) { return tell(file_.replace(bytes)); }
 
 bool KeptFile::append(std::span<const uint8_t> bytes, std::span<const uint8_t> firstBytes) {

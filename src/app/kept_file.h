@@ -29,6 +29,10 @@ class KeptFile {
   // false when it did not go through, which the player has been told.
   using ChangeFunction = std::function<storage::Change(const storage::Contents&)>;
   bool update(const ChangeFunction& change, bool makeFolder);
+  // A read-merge-write of a file too large to read whole (see
+  // storage::KeptFile::updateOpened).
+  using OpenedChange = std::function<storage::Change(const storage::OpenedFile*)>;
+  bool updateOpened(const OpenedChange& change);
   // Replaces the file under the lock, without reading it.
   bool replace(std::span<const uint8_t> bytes);
   // Adds `bytes` at the end under the lock, after `firstBytes` when the

@@ -1,12 +1,16 @@
 #pragma once
-// What the Statistics window shows, worked out from the kept games in one
-// pass: a row of figures for every board kind and a row for every game.
+// What the Statistics window shows, gathered from the kept games' summaries in
+// one pass: a row of figures for every board kind, and a row for every game
+// that the list asks for as it shows it, in the order the player sorted by.
+#include <cstddef>
 #include <cstdint>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
-#include "app/sorted_table.h"
-#include "game/kept/game_record.h"
+#include "game/kept/statistics.h"
+#include "game/kept/statistics_summary.h"
+#include "platform/gui/gui.h"
 
 namespace app {
 
@@ -18,13 +22,57 @@ inline const std::vector<std::string> kindColumns{"Board",        "Played",     
 enum HistoryColumn : int { ColumnDate, ColumnBoard, ColumnResult, ColumnTime, Column3BV, Column3BVPerSecond, ColumnIOE };
 inline const std::vector<std::string> historyColumns{"Date", "Board", "Result", "Time", "3BV", "3BV/s", "IOE"};
 
-struct StatisticsRows {
-  std::vector<std::vector<std::string>> kinds;  // one per kind, in the order of the names the history gives them
-  std::vector<TableRow> history;                // one per game, newest first
+// One game as the list shows it: small, so that a long history's rows cost
+// a few megabytes; its texts are made only when shown.
+struct GameRow {
+  uint64_t entryAt = 0;  // where its entry starts in the history, to watch it
+  int64_t startedAt = 0;
+  double threeBVPerSecond = 0, ioe = 0;  // NaN when the game has none
+  uint32_t playedMs = 0;
+  int32_t threeBV = -1;  // none on an infinite board
+  uint32_t kind = 0;
+  game::GameResult result = game::GameResult::Left;
 };
 
-// `games` oldest first, as the history keeps them.
-StatisticsRows statisticsRows(const std::vector<game::GameRecord>& games);
+class StatisticsRows : public gui::ListSource {
+ public:
+  // The next game, oldest first.
+  void add(uint64_t entryAt, const game::GameSummary& summary);
+  // After the last game: the games shown newest first.
+  void finish();
+  // Lets every row go, memory included.
+  void clear();
+
+  std::vector<std::vector<std::string>> kindRows() const;
+
+  std::size_t rowCount() const override { return order_.size(); }
+  std::string cellText(std::size_t row, int column) const override;
+  // The game shown at `row`.
+  const GameRow& shown(std::size_t row) const { return games_[order_[row]]; }
+  // Where the game that was shown at `row` before a sort is shown now.
+  std::size_t rowOfGame(std::size_t game) const;
+  std::size_t gameAt(std::size_t row) const { return order_[row]; }
+
+  // A click on a column title: a new column sorts up, the same one again
+  // reverses. An empty figure goes last either way; equal ones keep the
+  // newest first.
+  void clickColumn(int column);
+  int column() const { return column_; }
+  bool descending() const { return descending_; }
+
+ private:
+  void sort();
+  double keyOf(const GameRow& game, int column) const;
+
+  game::Statistics statistics_;
+  std::vector<std::string> kinds_;  // by index
+  std::unordered_map<std::string, uint32_t> kindIndex_;
+  std::vector<uint32_t> kindRank_;  // by index: where its name sorts
+  std::vector<GameRow> games_;      // oldest first
+  std::vector<uint32_t> order_;     // the game shown at each row
+  int column_ = ColumnDate;
+  bool descending_ = true;
+};
 
 // The name the windows give a kind: "Expert, no guess"; a kind this copy
 // does not know keeps the name the history gives it.

@@ -2,8 +2,6 @@
 
 #include <utility>
 
-#include "app/statistics_rows.h"
-
 namespace app {
 
 StatisticsWindow::StatisticsWindow(gui::Gui& gui, gui::GadgetId parent, Watch watch)
@@ -14,34 +12,36 @@ StatisticsWindow::StatisticsWindow(gui::Gui& gui, gui::GadgetId parent, Watch wa
   kindList_ = gui_.createList(window_, 8, 26, 804, 140, kindColumns);
   gui_.createLabel("Games, newest first (click a column title to sort, double-click a game to watch it)", 8, 174,
                    804, 18, window_);
-  historyList_ = gui_.createList(window_, 8, 194, 804, 236, historyColumns);
+  historyList_ = gui_.createSourcedList(window_, 8, 194, 804, 236, historyColumns, rows_);
   watch_ = gui_.createButton("Watch", 8, 438, 90, 24, window_, gui::ButtonKind::Push);
   close_ = gui_.createButton("Close", 722, 438, 90, 24, window_, gui::ButtonKind::Ok);
 }
 
+StatisticsWindow::~StatisticsWindow() { gui_.releaseList(historyList_); }
+
 void StatisticsWindow::open() {
-  games_ = history_.load();
-  StatisticsRows rows = statisticsRows(games_);
-  gui_.setListRows(kindList_, rows.kinds);
-  table_.setRows(std::move(rows.history), ColumnDate, true);
+  rows_.clear();
+  history_.summaries([this](uint64_t entryAt, game::GameSummary&& summary) { rows_.add(entryAt, summary); });
+  rows_.finish();
+  gui_.setListRows(kindList_, rows_.kindRows());
   showHistory(-1);
   gui_.showGadget(window_, true);
 }
 
 void StatisticsWindow::showHistory(int selected) {
-  gui_.setListRows(historyList_, table_.texts());
-  gui_.setListSortIndicator(historyList_, table_.column(), table_.descending());
+  gui_.refreshList(historyList_);
+  gui_.setListSortIndicator(historyList_, rows_.column(), rows_.descending());
   gui_.selectListRow(historyList_, selected);
   gui_.enableGadget(watch_, selected >= 0);
 }
 
-// The game shown at a row, found again after any sort.
+// The game shown at a row, found again after any sort, read from the history
+// only now.
 void StatisticsWindow::watchShownRow(int shown) {
-  if (shown < 0 || static_cast<size_t>(shown) >= table_.size()) return;
-  const size_t newestFirst = table_.rowAt(static_cast<size_t>(shown));
-  const game::GameRecord game = games_[games_.size() - 1 - newestFirst];
+  if (shown < 0 || static_cast<size_t>(shown) >= rows_.rowCount()) return;
+  std::optional<game::GameRecord> game = history_.gameAt(rows_.shown(static_cast<size_t>(shown)).entryAt);
   close();
-  onWatch_(game);
+  if (game) onWatch_(*game);
 }
 
 void StatisticsWindow::handleGadgetAction(gui::GadgetId source) {
@@ -58,13 +58,10 @@ void StatisticsWindow::handleListEvent(const gui::Event& event) {
   }
   // The selected game stays selected wherever the sort moves it.
   const int selected = gui_.selectedListRow(historyList_);
-  const size_t game = selected >= 0 ? table_.rowAt(static_cast<size_t>(selected)) : table_.size();
-  table_.clickColumn(event.data);
-  int shown = -1;
-  for (size_t row = 0; row < table_.size(); ++row) {
-    if (table_.rowAt(row) == game) shown = static_cast<int>(row);
-  }
-  showHistory(shown);
+  const bool chosen = selected >= 0 && static_cast<size_t>(selected) < rows_.rowCount();
+  const size_t game = chosen ? rows_.gameAt(static_cast<size_t>(selected)) : 0;
+  rows_.clickColumn(event.data);
+  showHistory(chosen ? static_cast<int>(rows_.rowOfGame(game)) : -1);
 }
 
 bool StatisticsWindow::handleWindowClose(gui::GadgetId source) {
@@ -75,8 +72,9 @@ bool StatisticsWindow::handleWindowClose(gui::GadgetId source) {
 
 void StatisticsWindow::close() {
   gui_.showGadget(window_, false);
-  games_ = {};
-  table_.setRows({}, table_.column(), table_.descending());
+  rows_.clear();
+  gui_.refreshList(historyList_);
+  gui_.setListRows(kindList_, {});
 }
 
 }  // namespace app

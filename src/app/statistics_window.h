@@ -1,14 +1,14 @@
 #pragma once
 // The Statistics window: the figures of every board kind played, and every
 // kept game, newest first, sortable by any column, from which a game can be
-// watched. The history is read each time the window opens and let go when it
+// watched. Each game's summary is read each time the window opens (never its
+// moves, except the one game watched) and every row is let go when it
 // closes, so a closed window costs nothing.
 #include <functional>
-#include <vector>
 
 #include "app/dialog.h"
 #include "app/game_history.h"
-#include "app/sorted_table.h"
+#include "app/statistics_rows.h"
 #include "game/kept/game_record.h"
 #include "platform/gui/gui.h"
 
@@ -18,6 +18,10 @@ class StatisticsWindow : public Dialog {
  public:
   using Watch = std::function<void(const game::GameRecord&)>;
   StatisticsWindow(gui::Gui& gui, gui::GadgetId parent, Watch watch);
+  // The list's widget may outlive the window: it is told to let the rows go.
+  ~StatisticsWindow() override;
+  StatisticsWindow(const StatisticsWindow&) = delete;
+  StatisticsWindow& operator=(const StatisticsWindow&) = delete;
 
   void open();
   void handleGadgetAction(gui::GadgetId source) override;
@@ -29,6 +33,8 @@ class StatisticsWindow : public Dialog {
   gui::GadgetId historyList() const { return historyList_; }
   gui::GadgetId watchButton() const { return watch_; }
   gui::GadgetId closeButton() const { return close_; }
+  // The rows behind the games' list, for tests of what it holds.
+  const StatisticsRows& rows() const { return rows_; }
 
  private:
   void showHistory(int selected);
@@ -38,8 +44,7 @@ class StatisticsWindow : public Dialog {
   gui::Gui& gui_;
   GameHistory history_;
   Watch onWatch_;
-  std::vector<game::GameRecord> games_;  // oldest first, while the window is open
-  SortedTable table_;                    // the history list, its rows newest first
+  StatisticsRows rows_;  // the games' list hands its rows from here
   gui::GadgetId window_ = 0, kindList_ = 0, historyList_ = 0, watch_ = 0, close_ = 0;
 };
 

@@ -119,6 +119,33 @@ Outcome KeptFile::update(const std::function<Change(const Contents&)>& change, b
   return outcome;
 }
 
+Outcome KeptFile::updateOpened(const std::function<Change(const OpenedFile*)>& change) {
+  bool folderMissing = false;
+  Outcome outcome = prepare(false, folderMissing);
+  if (!outcome.status.ok()) return outcome;
+  if (folderMissing) {
+    if (change(nullptr).then == Change::Then::Replace) outcome.status = Status::fromErrno(ENOENT);
+    return outcome;
+  }
+  const FileLock lock(path_ + ".lock");
+  if (!lock.held() && !canGoOnUnlocked(lock.status())) return failed(lock.status());
+  Status opened;
+  std::unique_ptr<OpenedFile> file = OpenedFile::open(path_, largest_, opened);
+  if (!file && opened.error != ENOENT) {
+    setAsideInto(outcome, opened.reason);
+    if (!outcome.asideStatus.ok()) return outcome;
+  }
+  const bool present = file != nullptr;
+  Change decided = change(file.get());
+  file.reset();  // closed before the file is moved or replaced
+  if (decided.setAside && present) {
+    setAsideInto(outcome, decided.damage);
+    if (!outcome.asideStatus.ok()) return outcome;
+  }
+  outcome.status = carryOut(decided, lock.held());
+  return outcome;
+}
+
 Outcome KeptFile::replace(std::span<const uint8_t> bytes) {
   bool folderMissing = false;
   const Outcome prepared = prepare(true, folderMissing);

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "storage/opened_file.h"
 #include "storage/status.h"
 
 namespace storage {
@@ -72,6 +73,9 @@ class KeptFile {
   // `makeFolder`: a missing folder is made when the change writes; without
   // it a missing folder is a missing file.
   Outcome update(const std::function<Change(const Contents&)>& change, bool makeFolder);
+  // As update, for a file too large to read whole: `change` is handed the
+  // file opened (none when there is no file) to read as it needs, under the lock.
+  Outcome updateOpened(const std::function<Change(const OpenedFile* file)>& change);
   // Replaces the file under the lock, without reading it.
   Outcome replace(std::span<const uint8_t> bytes);
   // Adds `bytes` at the end under the lock, in one write, and syncs them; a

@@ -41,7 +41,7 @@ TEST(ReplayFaultText, EachCauseHasItsWords) {
       {{ReplayCause::MoreThanOneGame}, "more than one game in the file"},
       {{ReplayCause::DamagedBytes, 12, 900}, "damaged bytes 12 to 900 passed over"},
       {{ReplayCause::TornEntry, 12}, "incomplete last entry at byte 12 dropped"},
-      {{ReplayCause::EntryUnreadable, 12, 0, 0, "bad kind"}, "entry at byte 12 passed over: bad kind"},
+      {{ReplayCause::EntryUnreadable, 12, 0, 0, game::EntryFault::BadKind}, "entry at byte 12 passed over: bad kind"},
       // New causes.
       {{ReplayCause::CutShortPreflags}, "file cut short in the flags placed before the start"},
       {{ReplayCause::PreflagSizeMismatch}, "the size of the flags placed before the start does not match their count"},

@@ -230,6 +230,18 @@ TEST_F(StatisticsWindowTest, TheChosenGameStaysChosenWhenTheOrderChanges) {
   EXPECT_EQ(history().rows[3][app::ColumnTime], "9.000");
 }
 
+// Closed, the window holds no row: its memory is given back.
+TEST_F(StatisticsWindowTest, ClosingLetsEveryRowGo) {
+  keep(knownHistory());
+  window.open();
+  EXPECT_EQ(window.rows().rowCount(), 5u);
+  fake.click(window.closeButton());
+  deliver();
+  EXPECT_EQ(window.rows().rowCount(), 0u);
+  EXPECT_TRUE(window.rows().kindRows().empty());
+  EXPECT_TRUE(history().rows.empty());
+}
+
 TEST_F(StatisticsWindowTest, NoHistoryOpensAnEmptyWindowSilently) {
   window.open();
   EXPECT_TRUE(fake.gadgetVisible(window.window()));

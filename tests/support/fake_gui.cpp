@@ -118,6 +118,32 @@ void FakeGui::setListRows(gui::GadgetId list, const std::vector<std::vector<std:
   at(list).state = -1;
 }
 
+gui::GadgetId FakeGui::createSourcedList(gui::GadgetId window, int x, int y, int w, int h,
+                                         const std::vector<std::string>& columnTitles, const gui::ListSource& source) {
+  const gui::GadgetId list = createList(window, x, y, w, h, columnTitles);
+  at(list).source = &source;
+  refreshList(list);
+  return list;
+}
+
+// The fake asks for every row at once, so tests read them as plain rows.
+void FakeGui::refreshList(gui::GadgetId list) {
+  Gadget& target = at(list);
+  if (!target.source) return;
+  std::vector<std::vector<std::string>> rows(target.source->rowCount());
+  for (std::size_t row = 0; row < rows.size(); ++row) {
+    for (int column = 0; column < static_cast<int>(target.columns.size()); ++column) {
+      rows[row].push_back(target.source->cellText(row, column));
+    }
+  }
+  setListRows(list, rows);
+}
+
+void FakeGui::releaseList(gui::GadgetId list) {
+  at(list).source = nullptr;
+  setListRows(list, {});
+}
+
 void FakeGui::selectListRow(gui::GadgetId list, int row) {
   Gadget& target = at(list);
   target.state = row >= 0 && static_cast<std::size_t>(row) < target.rows.size() ? row : -1;

@@ -36,6 +36,7 @@ struct Gadget {
   int minimum = 0, maximum = 0;  // number fields; `state` holds the value
   std::vector<std::string> columns{};
   std::vector<std::vector<std::string>> rows{};  // lists; `state` holds the selected row
+  const gui::ListSource* source = nullptr;       // a sourced list: `rows` are its rows as last refreshed
   int sortColumn = -1;                           // lists: the sort indicator
   bool sortDescending = false;
 };
@@ -68,6 +69,10 @@ class FakeGui : public gui::Gui {
   void selectListRow(gui::GadgetId list, int row) override;
   int selectedListRow(gui::GadgetId list) const override { return at(list).state; }
   void setListSortIndicator(gui::GadgetId list, int column, bool descending) override;
+  gui::GadgetId createSourcedList(gui::GadgetId window, int x, int y, int w, int h,
+                                  const std::vector<std::string>& columnTitles, const gui::ListSource& source) override;
+  void refreshList(gui::GadgetId list) override;
+  void releaseList(gui::GadgetId list) override;
   void updateWindowMenu(gui::GadgetId window) override;
   void setMenuItemChecked(gui::GadgetId item, bool checked) override;
   gui::GadgetId createSubmenu(const std::string& text, gui::GadgetId menu) override;

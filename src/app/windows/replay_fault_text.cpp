@@ -1,5 +1,7 @@
 #include "app/windows/replay_fault_text.h"
 
+#include "app/windows/history_fault_text.h"
+
 namespace app {
 namespace {
 
@@ -52,7 +54,7 @@ std::string replayFaultText(const game::ReplayFault& fault) {
     case ReplayCause::DamagedBytes:
       return "damaged bytes " + number(fault.offset) + " to " + number(fault.value) + " passed over";
     case ReplayCause::TornEntry: return "incomplete last entry at byte " + number(fault.offset) + " dropped";
-    case ReplayCause::EntryUnreadable: return "entry at byte " + number(fault.offset) + " passed over: " + fault.detail;
+    case ReplayCause::EntryUnreadable: return "entry at byte " + number(fault.offset) + " passed over: " + entryFaultText(fault.entry, static_cast<uint32_t>(fault.value));
   }
   return "unknown fault";
 }

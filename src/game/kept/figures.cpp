@@ -50,7 +50,10 @@ ClassicFigures classicFigures(const GameRecord& game) {
   figures.threeBV = map.total();
   figures.threeBVSolved = map.solved(board.opened());
   figures.seconds = game.playedMs / 1000.0;
+  return withRatios(figures, game.layout.shape, board.mines());
+}
 
+ClassicFigures withRatios(ClassicFigures figures, const BoardShape& shape, int32_t mines) {
   const double solved = figures.threeBVSolved, seconds = figures.seconds;
   figures.threeBVPerSecond = ratio(solved, seconds);
   figures.ioe = ratio(solved, figures.clicks());
@@ -58,7 +61,7 @@ ClassicFigures classicFigures(const GameRecord& game) {
   figures.throughput = ratio(solved, figures.effectiveClicks());
   if (figures.threeBVPerSecond) figures.rqp = ratio(seconds, *figures.threeBVPerSecond);
   figures.estimatedSeconds = ratio(seconds * figures.threeBV, solved);
-  const auto k = stnbConstant(game.layout.shape, board.mines());
+  const auto k = stnbConstant(shape, mines);
   if (k && seconds > 0 && figures.threeBV > 0) {
     figures.stnb = *k * solved / std::pow(seconds, 1.7) * std::sqrt(solved / figures.threeBV);
   }

@@ -51,6 +51,9 @@ struct InfiniteFigures {
 
 // The record must be sound (recordFault empty) and hold a classic board.
 ClassicFigures classicFigures(const GameRecord& game);
+// The ratios of figures whose counts are filled in, on a board of that shape
+// and number of mines.
+ClassicFigures withRatios(ClassicFigures counted, const BoardShape& shape, int32_t mines);
 // The record must hold an infinite board.
 InfiniteFigures infiniteFigures(const GameRecord& game);
 

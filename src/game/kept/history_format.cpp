@@ -2,18 +2,20 @@
 
 #include <algorithm>
 #include <limits>
+#include <utility>
 
 #include "game/kept/bytes.h"
+#include "game/kept/history_format_packing.h"
+#include "game/kept/history_format_pointer.h"
 
 namespace game {
 namespace {
 
 constexpr uint8_t fileMagic[8] = {'M', 'O', 'S', 'H', 'I', 'S', 'T', '\n'};
-constexpr size_t fileHeaderBytes = sizeof fileMagic + 4;
-constexpr uint8_t entryMark[4] = {0xF0, 'M', 'G', 0x0F};
-constexpr size_t frameBytes = sizeof entryMark + 3 * 4;
 
 constexpr uint8_t boardClassic = 0, boardWrap = 1, boardInfinite = 2;
+constexpr uint8_t packedPlain = 0, packedDeflated = 1;
+constexpr size_t smallestPacked = 128;
 constexpr size_t longestKind = 64;
 // Boards far past anything played, small enough that a layout stays cheap.
 constexpr int32_t largestSide = 1024;
@@ -22,21 +24,28 @@ bool fitsInt32(int64_t value) {
   return value >= std::numeric_limits<int32_t>::min() && value <= std::numeric_limits<int32_t>::max();
 }
 
-// Readers of the payload: each returns an error text, empty when all is well.
+// Deltas between 32-bit values need 33 bits; anything larger is damage, and
+// keeping it out keeps the sums far from overflow.
+bool sensibleStep(int64_t step) { return step >= -(int64_t{1} << 33) && step <= int64_t{1} << 33; }
+
+// Readers of the payload's parts: each returns the fault, None when all is well.
 class PayloadReader {
  public:
   explicit PayloadReader(std::span<const uint8_t> payload) : in_(payload) {}
 
-  std::string read(GameRecord& game);
+  EntryFault readVersion1(GameRecord& game);
+  EntryFault readSummary(GameSummary& summary);
+  EntryFault readVersion2Body(const GameSummary& summary, GameRecord& game);
+  ByteReader& in() { return in_; }
 
  private:
-  std::string readHead(GameRecord& game);
-  std::string readClassic(GameRecord& game, bool wrap);
-  std::string readInfinite(GameRecord& game);
-  std::string readMoves(GameRecord& game);
-  std::string readPointer(GameRecord& game);
-  template <class Item, class Make>
-  std::string readTrack(std::vector<Item>& items, const char* what, Make make);
+  EntryFault readHead(GameRecord& game);
+  EntryFault readShape(BoardShape& shape, uint64_t& mines, bool wrap);
+  EntryFault readLayout(GameRecord& game, uint64_t mines);
+  EntryFault readChunks(InfiniteGame& endless);
+  EntryFault readTrack1(std::vector<Move>& moves);
+  EntryFault readPointer1(std::vector<PointerSample>& pointer);
+  EntryFault readMoves2(std::vector<Move>& moves);
   // A count of items of at least `smallest` bytes each, bounded by what is left.
   std::optional<size_t> countOf(size_t smallest);
   std::optional<int32_t> int32Sum(int64_t& sum);
@@ -50,10 +59,6 @@ std::optional<size_t> PayloadReader::countOf(size_t smallest) {
   if (in_.failed() || value > in_.left() / smallest) return std::nullopt;
   return static_cast<size_t>(value);
 }
-
-// Deltas between 32-bit values need 33 bits; anything larger is damage, and
-// keeping it out keeps the sums far from overflow.
-bool sensibleStep(int64_t step) { return step >= -(int64_t{1} << 33) && step <= int64_t{1} << 33; }
 
 std::optional<int32_t> PayloadReader::int32Sum(int64_t& sum) {
   const int64_t step = in_.zigzag();
@@ -71,134 +76,267 @@ std::optional<uint32_t> PayloadReader::timeSum(int64_t& sum) {
   return static_cast<uint32_t>(sum);
 }
 
-std::string PayloadReader::read(GameRecord& game) {
-  if (const uint8_t version = in_.u8(); version != historyEntryVersion) {
-    return in_.failed() ? "empty entry" : "entry version " + std::to_string(version) + " is not known";
-  }
-  std::string fault = readHead(game);
-  if (!fault.empty()) return fault;
-  const uint8_t board = in_.u8();
-  if (board == boardInfinite) {
-    fault = readInfinite(game);
-  } else if (board == boardClassic || board == boardWrap) {
-    fault = readClassic(game, board == boardWrap);
-  } else {
-    fault = "unknown board";
-  }
-  if (fault.empty()) fault = readMoves(game);
-  if (fault.empty()) fault = readPointer(game);
-  if (fault.empty() && in_.left() != 0) fault = "bytes after the entry";
-  if (fault.empty()) fault = recordFault(game);
-  return fault;
-}
-
-std::string PayloadReader::readHead(GameRecord& game) {
+EntryFault PayloadReader::readHead(GameRecord& game) {
   const uint64_t kindLength = in_.varint();
-  if (in_.failed() || kindLength == 0 || kindLength > longestKind) return "bad kind";
+  if (in_.failed() || kindLength == 0 || kindLength > longestKind) return EntryFault::BadKind;
   const auto kind = in_.take(static_cast<size_t>(kindLength));
   game.kind.assign(kind.begin(), kind.end());
   game.startedAt = in_.zigzag();
   const uint8_t result = in_.u8();
   const uint8_t flags = in_.u8();
   const uint64_t played = in_.varint();
-  if (in_.failed()) return "entry cut short";
-  if (result > static_cast<uint8_t>(GameResult::Left)) return "unknown result";
-  if ((flags & ~7u) != 0) return "unknown flags";
-  if (played > std::numeric_limits<uint32_t>::max()) return "bad time";
+  if (in_.failed()) return EntryFault::CutShort;
+  if (result > static_cast<uint8_t>(GameResult::Left)) return EntryFault::UnknownResult;
+  if ((flags & ~7u) != 0) return EntryFault::UnknownFlags;
+  if (played > std::numeric_limits<uint32_t>::max()) return EntryFault::BadTime;
   game.result = static_cast<GameResult>(result);
   game.hintUsed = (flags & 1) != 0;
   game.keyboardUsed = (flags & 2) != 0;
   game.questionMarks = (flags & 4) != 0;
   game.playedMs = static_cast<uint32_t>(played);
-  return {};
+  return EntryFault::None;
 }
 
-std::string PayloadReader::readClassic(GameRecord& game, bool wrap) {
-  const uint64_t width = in_.varint(), height = in_.varint(), mines = in_.varint();
-  if (in_.failed()) return "entry cut short";
-  if (width == 0 || height == 0 || width > largestSide || height > largestSide) return "bad board size";
-  game.layout.shape = {static_cast<int32_t>(width), static_cast<int32_t>(height), wrap};
-  const size_t cells = static_cast<size_t>(width * height);
+EntryFault PayloadReader::readShape(BoardShape& shape, uint64_t& mines, bool wrap) {
+  const uint64_t width = in_.varint(), height = in_.varint();
+  mines = in_.varint();
+  if (in_.failed()) return EntryFault::CutShort;
+  if (width == 0 || height == 0 || width > largestSide || height > largestSide) return EntryFault::BadBoardSize;
+  shape = {static_cast<int32_t>(width), static_cast<int32_t>(height), wrap};
+  return EntryFault::None;
+}
+
+EntryFault PayloadReader::readLayout(GameRecord& game, uint64_t mines) {
+  const size_t cells = static_cast<size_t>(game.layout.shape.cells());
   const auto bits = in_.take((cells + 7) / 8);
-  if (in_.failed()) return "entry cut short";
+  if (in_.failed()) return EntryFault::CutShort;
   game.layout.mines.resize(cells);
   for (size_t cell = 0; cell < cells; ++cell) game.layout.mines[cell] = (bits[cell / 8] >> (cell % 8)) & 1;
-  if (cells % 8 != 0 && (bits.back() >> (cells % 8)) != 0) return "bits past the board";
-  if (static_cast<uint64_t>(game.layout.mineCount()) != mines) return "mine count does not match the layout";
-  return {};
+  if (cells % 8 != 0 && (bits.back() >> (cells % 8)) != 0) return EntryFault::BitsPastTheBoard;
+  if (static_cast<uint64_t>(game.layout.mineCount()) != mines) return EntryFault::MineCountMismatch;
+  return EntryFault::None;
 }
 
-std::string PayloadReader::readInfinite(GameRecord& game) {
-  InfiniteGame& endless = game.infinite.emplace();
-  const int64_t level = in_.zigzag();
-  const uint64_t state = in_.varint();
-  const int64_t score = in_.zigzag(), highest = in_.zigzag();
-  const uint64_t opened = in_.varint();
-  if (in_.failed()) return "entry cut short";
-  if (!fitsInt32(level) || !fitsInt32(score) || !fitsInt32(highest)) return "bad infinite outcome";
-  if (state > std::numeric_limits<uint32_t>::max() || opened > std::numeric_limits<uint32_t>::max()) {
-    return "bad infinite outcome";
-  }
-  endless.startLevel = static_cast<int32_t>(level);
-  endless.randomState = static_cast<uint32_t>(state);
-  endless.score = static_cast<int32_t>(score);
-  endless.highestLevel = static_cast<int32_t>(highest);
-  endless.cellsOpened = static_cast<uint32_t>(opened);
+EntryFault PayloadReader::readChunks(InfiniteGame& endless) {
   const auto chunks = countOf(3);
-  if (!chunks) return "bad chunk count";
+  if (!chunks) return EntryFault::BadChunkCount;
   endless.chunks.resize(*chunks);
   int64_t px = 0, py = 0;
   uint64_t moves = 0;
   for (ChunkMade& chunk : endless.chunks) {
     const auto x = int32Sum(px), y = int32Sum(py);
     const uint64_t after = in_.varint();
-    if (!x || !y || in_.failed() || after > std::numeric_limits<uint32_t>::max() - moves) return "bad chunk";
+    if (!x || !y || in_.failed() || after > std::numeric_limits<uint32_t>::max() - moves) return EntryFault::BadChunk;
     moves += after;
     chunk = {*x, *y, static_cast<uint32_t>(moves)};
   }
-  return {};
+  return EntryFault::None;
 }
 
-// Moves and pointer samples are both a code and a cell or pixel at a time,
-// each kept as its change from the one before.
-template <class Item, class Make>
-std::string PayloadReader::readTrack(std::vector<Item>& items, const char* what, Make make) {
+std::optional<Move> moveOf(uint8_t code, int32_t x, int32_t y, uint32_t time) {
+  if ((code & 3) > static_cast<uint8_t>(Action::Chord) || code >> 4 != 0) return std::nullopt;
+  return Move{static_cast<Action>(code & 3), x, y, time, static_cast<MoveSource>(code >> 2)};
+}
+
+EntryFault PayloadReader::readTrack1(std::vector<Move>& moves) {
   const auto count = countOf(4);
-  if (!count) return std::string("bad ") + what + " count";
-  items.resize(*count);
+  if (!count) return EntryFault::BadMoveCount;
+  moves.resize(*count);
   int64_t x = 0, y = 0, time = 0;
-  for (Item& item : items) {
+  for (Move& move : moves) {
     const uint8_t code = in_.u8();
     const auto ix = int32Sum(x), iy = int32Sum(y);
     const auto at = timeSum(time);
-    if (!ix || !iy || !at) return std::string("bad ") + what;
-    if (!make(code, *ix, *iy, *at, item)) return std::string("unknown ") + what;
+    if (!ix || !iy || !at) return EntryFault::BadMove;
+    const auto made = moveOf(code, *ix, *iy, *at);
+    if (!made) return EntryFault::UnknownMove;
+    move = *made;
   }
-  return {};
+  return EntryFault::None;
 }
 
-std::string PayloadReader::readMoves(GameRecord& game) {
-  return readTrack(game.moves, "move", [](uint8_t code, int32_t x, int32_t y, uint32_t time, Move& move) {
-    if ((code & 3) > static_cast<uint8_t>(Action::Chord) || code >> 4 != 0) return false;
-    move = {static_cast<Action>(code & 3), x, y, time, static_cast<MoveSource>(code >> 2)};
-    return true;
-  });
+EntryFault PayloadReader::readPointer1(std::vector<PointerSample>& pointer) {
+  const auto count = countOf(4);
+  if (!count) return EntryFault::BadPointerCount;
+  pointer.resize(*count);
+  int64_t x = 0, y = 0, time = 0;
+  for (PointerSample& sample : pointer) {
+    const uint8_t code = in_.u8();
+    const auto ix = int32Sum(x), iy = int32Sum(y);
+    const auto at = timeSum(time);
+    if (!ix || !iy || !at) return EntryFault::BadPointerSample;
+    if (code > static_cast<uint8_t>(PointerEvent::MiddleUp)) return EntryFault::UnknownPointerSample;
+    sample = {*at, *ix, *iy, static_cast<PointerEvent>(code)};
+  }
+  return EntryFault::None;
 }
 
-std::string PayloadReader::readPointer(GameRecord& game) {
-  return readTrack(game.pointer, "pointer sample",
-                   [](uint8_t code, int32_t x, int32_t y, uint32_t time, PointerSample& sample) {
-                     if (code > static_cast<uint8_t>(PointerEvent::MiddleUp)) return false;
-                     sample = {time, x, y, static_cast<PointerEvent>(code)};
-                     return true;
-                   });
+EntryFault PayloadReader::readVersion1(GameRecord& game) {
+  if (EntryFault fault = readHead(game); fault != EntryFault::None) return fault;
+  const uint8_t board = in_.u8();
+  EntryFault fault = EntryFault::None;
+  if (board == boardInfinite) {
+    InfiniteGame& endless = game.infinite.emplace();
+    const int64_t level = in_.zigzag();
+    const uint64_t state = in_.varint();
+    const int64_t score = in_.zigzag(), highest = in_.zigzag();
+    const uint64_t opened = in_.varint();
+    if (in_.failed()) return EntryFault::CutShort;
+    if (!fitsInt32(level) || !fitsInt32(score) || !fitsInt32(highest) ||
+        state > std::numeric_limits<uint32_t>::max() || opened > std::numeric_limits<uint32_t>::max()) {
+      return EntryFault::BadInfiniteOutcome;
+    }
+    endless = {static_cast<int32_t>(level), static_cast<uint32_t>(state), {}, static_cast<int32_t>(score),
+               static_cast<int32_t>(highest), static_cast<uint32_t>(opened)};
+    fault = readChunks(endless);
+  } else if (board == boardClassic || board == boardWrap) {
+    uint64_t mines = 0;
+    fault = readShape(game.layout.shape, mines, board == boardWrap);
+    if (fault == EntryFault::None) fault = readLayout(game, mines);
+  } else {
+    fault = EntryFault::UnknownBoard;
+  }
+  if (fault == EntryFault::None) fault = readTrack1(game.moves);
+  if (fault == EntryFault::None) fault = readPointer1(game.pointer);
+  if (fault == EntryFault::None && in_.left() != 0) fault = EntryFault::BytesAfterTheEntry;
+  return fault;
 }
 
-void writeClassic(ByteWriter& out, const MineField& layout) {
-  out.u8(layout.shape.wrap ? boardWrap : boardClassic);
-  out.varint(static_cast<uint64_t>(layout.shape.width));
-  out.varint(static_cast<uint64_t>(layout.shape.height));
-  out.varint(static_cast<uint64_t>(layout.mineCount()));
+EntryFault PayloadReader::readSummary(GameSummary& summary) {
+  GameRecord head;
+  if (EntryFault fault = readHead(head); fault != EntryFault::None) return fault;
+  if (!std::all_of(head.kind.begin(), head.kind.end(), [](char c) { return c > ' ' && c < 127; })) {
+    return EntryFault::BadKind;
+  }
+  summary.kind = std::move(head.kind);
+  summary.startedAt = head.startedAt;
+  summary.result = head.result;
+  summary.playedMs = head.playedMs;
+  summary.hintUsed = head.hintUsed;
+  summary.keyboardUsed = head.keyboardUsed;
+  summary.questionMarks = head.questionMarks;
+  const uint8_t board = in_.u8();
+  if (board == boardInfinite) {
+    summary.infinite = true;
+    const int64_t score = in_.zigzag(), highest = in_.zigzag();
+    const uint64_t opened = in_.varint(), moves = in_.varint();
+    if (in_.failed()) return EntryFault::CutShort;
+    if (!fitsInt32(score) || !fitsInt32(highest) || opened > std::numeric_limits<uint32_t>::max() ||
+        moves > std::numeric_limits<uint32_t>::max()) {
+      return EntryFault::BadInfiniteOutcome;
+    }
+    summary.score = static_cast<int32_t>(score);
+    summary.highestLevel = static_cast<int32_t>(highest);
+    summary.cellsOpened = static_cast<uint32_t>(opened);
+    summary.moves = static_cast<uint32_t>(moves);
+    return EntryFault::None;
+  }
+  if (board != boardClassic && board != boardWrap) return EntryFault::UnknownBoard;
+  uint64_t mines = 0;
+  if (EntryFault fault = readShape(summary.shape, mines, board == boardWrap); fault != EntryFault::None) return fault;
+  uint64_t counts[6];
+  for (uint64_t& count : counts) count = in_.varint();
+  const uint8_t won = in_.u8();
+  if (in_.failed()) return EntryFault::CutShort;
+  const uint64_t cells = static_cast<uint64_t>(summary.shape.cells());
+  if (mines > cells || won > 1 || counts[1] > counts[0] || counts[0] > cells) return EntryFault::BadSummary;
+  for (const uint64_t count : counts) {
+    if (count > static_cast<uint64_t>(std::numeric_limits<int32_t>::max())) return EntryFault::BadSummary;
+  }
+  summary.mines = static_cast<int32_t>(mines);
+  summary.threeBV = static_cast<int32_t>(counts[0]);
+  summary.threeBVSolved = static_cast<int32_t>(counts[1]);
+  summary.leftClicks = static_cast<int32_t>(counts[2]);
+  summary.rightClicks = static_cast<int32_t>(counts[3]);
+  summary.chordClicks = static_cast<int32_t>(counts[4]);
+  summary.wastedClicks = static_cast<int32_t>(counts[5]);
+  summary.won = won == 1;
+  summary.moves = static_cast<uint32_t>(counts[2] + counts[3] + counts[4]);
+  return EntryFault::None;
+}
+
+EntryFault PayloadReader::readMoves2(std::vector<Move>& moves) {
+  const auto count = countOf(4);
+  if (!count) return EntryFault::BadMoveCount;
+  const auto codes = in_.take(*count);
+  moves.resize(*count);
+  int64_t x = 0, y = 0, time = 0;
+  for (Move& move : moves) {
+    const auto ix = int32Sum(x);
+    if (!ix) return EntryFault::BadMove;
+    move.x = *ix;
+  }
+  for (Move& move : moves) {
+    const auto iy = int32Sum(y);
+    if (!iy) return EntryFault::BadMove;
+    move.y = *iy;
+  }
+  for (size_t i = 0; i < moves.size(); ++i) {
+    const auto at = timeSum(time);
+    if (!at) return EntryFault::BadMove;
+    const auto made = moveOf(codes[i], moves[i].x, moves[i].y, *at);
+    if (!made) return EntryFault::UnknownMove;
+    moves[i] = *made;
+  }
+  return EntryFault::None;
+}
+
+EntryFault PayloadReader::readVersion2Body(const GameSummary& summary, GameRecord& game) {
+  game.kind = summary.kind;
+  game.startedAt = summary.startedAt;
+  game.result = summary.result;
+  game.playedMs = summary.playedMs;
+  game.hintUsed = summary.hintUsed;
+  game.keyboardUsed = summary.keyboardUsed;
+  game.questionMarks = summary.questionMarks;
+  EntryFault fault = EntryFault::None;
+  if (summary.infinite) {
+    InfiniteGame& endless = game.infinite.emplace();
+    const int64_t level = in_.zigzag();
+    const uint64_t state = in_.varint();
+    if (in_.failed()) return EntryFault::CutShort;
+    if (!fitsInt32(level) || state > std::numeric_limits<uint32_t>::max()) return EntryFault::BadInfiniteOutcome;
+    endless = {static_cast<int32_t>(level), static_cast<uint32_t>(state), {}, summary.score, summary.highestLevel,
+               summary.cellsOpened};
+    fault = readChunks(endless);
+  } else {
+    game.layout.shape = summary.shape;
+    fault = readLayout(game, static_cast<uint64_t>(summary.mines));
+  }
+  if (fault == EntryFault::None) fault = readMoves2(game.moves);
+  if (fault == EntryFault::None && !readPointerPath(in_, game.pointer)) fault = EntryFault::BadPointerSample;
+  if (fault == EntryFault::None && in_.left() != 0) fault = EntryFault::BytesAfterTheEntry;
+  return fault;
+}
+
+void writeSummary(ByteWriter& out, const GameSummary& summary) {
+  out.varint(summary.kind.size());
+  out.append({reinterpret_cast<const uint8_t*>(summary.kind.data()), summary.kind.size()});
+  out.zigzag(summary.startedAt);
+  out.u8(static_cast<uint8_t>(summary.result));
+  out.u8(static_cast<uint8_t>((summary.hintUsed ? 1 : 0) | (summary.keyboardUsed ? 2 : 0) |
+                              (summary.questionMarks ? 4 : 0)));
+  out.varint(summary.playedMs);
+  if (summary.infinite) {
+    out.u8(boardInfinite);
+    out.zigzag(summary.score);
+    out.zigzag(summary.highestLevel);
+    out.varint(summary.cellsOpened);
+    out.varint(summary.moves);
+    return;
+  }
+  out.u8(summary.shape.wrap ? boardWrap : boardClassic);
+  out.varint(static_cast<uint64_t>(summary.shape.width));
+  out.varint(static_cast<uint64_t>(summary.shape.height));
+  out.varint(static_cast<uint64_t>(summary.mines));
+  for (const int32_t count : {summary.threeBV, summary.threeBVSolved, summary.leftClicks, summary.rightClicks,
+                              summary.chordClicks, summary.wastedClicks}) {
+    out.varint(static_cast<uint64_t>(count));
+  }
+  out.u8(summary.won ? 1 : 0);
+}
+
+void writeLayout(ByteWriter& out, const MineField& layout) {
   std::vector<uint8_t> bits((layout.mines.size() + 7) / 8, 0);
   for (size_t cell = 0; cell < layout.mines.size(); ++cell) {
     bits[cell / 8] = static_cast<uint8_t>(bits[cell / 8] | (layout.mines[cell] & 1) << (cell % 8));
@@ -206,13 +344,7 @@ void writeClassic(ByteWriter& out, const MineField& layout) {
   out.append(bits);
 }
 
-void writeInfinite(ByteWriter& out, const InfiniteGame& endless) {
-  out.u8(boardInfinite);
-  out.zigzag(endless.startLevel);
-  out.varint(endless.randomState);
-  out.zigzag(endless.score);
-  out.zigzag(endless.highestLevel);
-  out.varint(endless.cellsOpened);
+void writeChunks(ByteWriter& out, const InfiniteGame& endless) {
   out.varint(endless.chunks.size());
   ChunkMade previous;
   for (const ChunkMade& chunk : endless.chunks) {
@@ -223,85 +355,123 @@ void writeInfinite(ByteWriter& out, const InfiniteGame& endless) {
   }
 }
 
-template <class Item, class Code>
-void writeTrack(ByteWriter& out, const std::vector<Item>& items, Code code) {
-  out.varint(items.size());
-  Item previous{};
-  for (const Item& item : items) {
-    out.u8(code(item));
-    out.zigzag(int64_t{item.x} - previous.x);
-    out.zigzag(int64_t{item.y} - previous.y);
-    out.zigzag(int64_t{item.time} - previous.time);
-    previous = item;
+void writeMoves(ByteWriter& out, const std::vector<Move>& moves) {
+  out.varint(moves.size());
+  for (const Move& move : moves) {
+    out.u8(static_cast<uint8_t>(static_cast<uint8_t>(move.action) | static_cast<uint8_t>(move.source) << 2));
   }
+  int64_t previous = 0;
+  for (const Move& move : moves) out.zigzag(int64_t{move.x} - std::exchange(previous, move.x));
+  previous = 0;
+  for (const Move& move : moves) out.zigzag(int64_t{move.y} - std::exchange(previous, move.y));
+  previous = 0;
+  for (const Move& move : moves) out.zigzag(int64_t{move.time} - std::exchange(previous, move.time));
 }
 
-std::vector<uint8_t> payloadOf(const GameRecord& game) {
+std::vector<uint8_t> bodyOf(const GameRecord& game) {
   ByteWriter out;
-  out.u8(historyEntryVersion);
-  out.varint(game.kind.size());
-  out.append({reinterpret_cast<const uint8_t*>(game.kind.data()), game.kind.size()});
-  out.zigzag(game.startedAt);
-  out.u8(static_cast<uint8_t>(game.result));
-  out.u8(static_cast<uint8_t>((game.hintUsed ? 1 : 0) | (game.keyboardUsed ? 2 : 0) | (game.questionMarks ? 4 : 0)));
-  out.varint(game.playedMs);
   if (game.infinite) {
-    writeInfinite(out, *game.infinite);
+    out.zigzag(game.infinite->startLevel);
+    out.varint(game.infinite->randomState);
+    writeChunks(out, *game.infinite);
   } else {
-    writeClassic(out, game.layout);
+    writeLayout(out, game.layout);
   }
-  writeTrack(out, game.moves, [](const Move& move) {
-    return static_cast<uint8_t>(static_cast<uint8_t>(move.action) | static_cast<uint8_t>(move.source) << 2);
-  });
-  writeTrack(out, game.pointer, [](const PointerSample& sample) { return static_cast<uint8_t>(sample.event); });
+  writeMoves(out, game.moves);
+  writePointerPath(out, game.pointer);
   return std::move(out.bytes());
 }
 
-// The payload of a whole, sound frame at `at`, if one is there.
-std::optional<std::span<const uint8_t>> frameAt(std::span<const uint8_t> file, size_t at) {
-  if (file.size() - at < frameBytes || !std::equal(entryMark, entryMark + sizeof entryMark, file.begin() + at)) {
-    return std::nullopt;
+std::vector<uint8_t> payloadOf(const GameRecord& game, const GameSummary& summary) {
+  ByteWriter out;
+  out.u8(historyEntryVersion);
+  ByteWriter head;
+  writeSummary(head, summary);
+  out.varint(head.bytes().size());
+  out.append(head.bytes());
+  const std::vector<uint8_t> body = bodyOf(game);
+  // A small body cannot pack to much less; deflating it costs more than it saves.
+  const std::vector<uint8_t> packed = body.size() >= smallestPacked ? deflated(body) : std::vector<uint8_t>();
+  if (!packed.empty() && packed.size() + 4 < body.size()) {
+    out.u8(packedDeflated);
+    out.varint(body.size());
+    out.append(packed);
+  } else {
+    out.u8(packedPlain);
+    out.append(body);
   }
-  ByteReader head(file.subspan(at + sizeof entryMark, 12));
-  const uint32_t size = head.u32le(), check = head.u32le(), hash = head.u32le();
-  if ((size ^ check) != 0xFFFFFFFFu || size > largestHistoryEntry || size > file.size() - at - frameBytes) {
-    return std::nullopt;
-  }
-  const auto payload = file.subspan(at + frameBytes, size);
-  if (adler32(payload) != hash) return std::nullopt;
-  return payload;
+  return std::move(out.bytes());
 }
 
-// Where the next sound frame after `at` starts, or the end of the file.
-size_t nextFrame(std::span<const uint8_t> file, size_t at) {
-  for (size_t next = at + 1; next < file.size(); ++next) {
-    if (file[next] == entryMark[0] && frameAt(file, next)) return next;
-  }
-  return file.size();
+// The version byte and the summary of a version-2 payload; the reader is
+// left at the packing byte.
+EntryFault readHeadOf2(PayloadReader& reader, GameSummary& summary) {
+  ByteReader& in = reader.in();
+  const uint64_t size = in.varint();
+  if (in.failed() || size > in.left()) return EntryFault::BadSummary;
+  PayloadReader inner(in.take(static_cast<size_t>(size)));
+  if (EntryFault fault = inner.readSummary(summary); fault != EntryFault::None) return fault;
+  if (inner.in().left() != 0) return EntryFault::BadSummary;
+  return EntryFault::None;
 }
 
-// Whether the bytes from `at` to the end are the start of a frame cut short:
-// a mark (or part of one) and a size that runs past the end.
-bool tornFrame(std::span<const uint8_t> file, size_t at) {
-  const size_t left = file.size() - at;
-  if (!std::equal(entryMark, entryMark + std::min(left, sizeof entryMark), file.begin() + at)) return false;
-  if (left < sizeof entryMark + 8) return true;
-  ByteReader head(file.subspan(at + sizeof entryMark, 8));
-  const uint32_t size = head.u32le(), check = head.u32le();
-  return (size ^ check) == 0xFFFFFFFFu && size <= largestHistoryEntry && uint64_t{size} + frameBytes > left;
+EntryDecode decodeVersion2(std::span<const uint8_t> payload) {
+  PayloadReader reader(payload.subspan(1));
+  GameSummary summary;
+  if (EntryFault fault = readHeadOf2(reader, summary); fault != EntryFault::None) return {std::nullopt, fault};
+  ByteReader& in = reader.in();
+  const uint8_t packing = in.u8();
+  std::vector<uint8_t> inflatedBody;
+  std::span<const uint8_t> body;
+  if (packing == packedPlain) {
+    body = in.take(in.left());
+  } else if (packing == packedDeflated) {
+    const uint64_t size = in.varint();
+    if (in.failed() || size > largestHistoryEntry) return {std::nullopt, EntryFault::BadPacking};
+    if (!inflated(in.take(in.left()), static_cast<size_t>(size), inflatedBody)) {
+      return {std::nullopt, EntryFault::BadPacking};
+    }
+    body = inflatedBody;
+  } else {
+    return {std::nullopt, in.failed() ? EntryFault::CutShort : EntryFault::BadPacking};
+  }
+  GameRecord game;
+  EntryFault fault = PayloadReader(body).readVersion2Body(summary, game);
+  if (fault == EntryFault::None) fault = recordCheck(game);
+  if (fault == EntryFault::None && !summary.infinite && summary.moves != game.moves.size()) {
+    fault = EntryFault::BadSummary;
+  }
+  if (fault != EntryFault::None) return {std::nullopt, fault};
+  return {std::move(game), EntryFault::None};
 }
 
-// How many frames follow one another from `at`, by their sizes alone: room
-// for the games, so that a long history is not moved as it grows.
-size_t framesFrom(std::span<const uint8_t> file, size_t at) {
-  size_t frames = 0;
-  while (file.size() - at >= frameBytes && std::equal(entryMark, entryMark + sizeof entryMark, file.begin() + at)) {
-    const uint64_t size = ByteReader(file.subspan(at + sizeof entryMark, 4)).u32le();
-    if (size > file.size() - at - frameBytes) break;
-    at += frameBytes + static_cast<size_t>(size);
-    ++frames;
+const char* recordFaultText(EntryFault fault) {
+  switch (fault) {
+    case EntryFault::BadKind: return "bad kind";
+    case EntryFault::UnknownMove: return "unknown move";
+    case EntryFault::InfiniteWithLayout: return "an infinite board with a layout";
+    case EntryFault::BadRandomState: return "bad random state";
+    case EntryFault::FirstChunkNotOrigin: return "the first chunk is not the origin";
+    case EntryFault::ChunksOutOfOrder: return "chunks out of order";
+    case EntryFault::ChunkAfterTheLastMove: return "a chunk made after the last move";
+    case EntryFault::BadBoardSize: return "bad board size";
+    case EntryFault::LayoutDoesNotFit: return "layout does not fit the board";
+    case EntryFault::BadLayout: return "bad layout";
+    case EntryFault::MoveOffTheBoard: return "a move off the board";
+    default: return "";
   }
-  return frames;
+}
+
+EntryFault infiniteCheck(const GameRecord& game) {
+  const InfiniteGame& endless = *game.infinite;
+  if (!game.layout.mines.empty()) return EntryFault::InfiniteWithLayout;
+  if (endless.randomState == 0 || endless.randomState >= 2147483647u) return EntryFault::BadRandomState;
+  if (endless.chunks.empty() || endless.chunks.front() != ChunkMade{}) return EntryFault::FirstChunkNotOrigin;
+  for (size_t i = 1; i < endless.chunks.size(); ++i) {
+    if (endless.chunks[i].afterMoves < endless.chunks[i - 1].afterMoves) return EntryFault::ChunksOutOfOrder;
+  }
+  if (endless.chunks.back().afterMoves > game.moves.size()) return EntryFault::ChunkAfterTheLastMove;
+  return EntryFault::None;
 }
 
 }  // namespace
@@ -313,91 +483,102 @@ std::vector<uint8_t> historyHeader() {
   return std::move(out.bytes());
 }
 
-std::vector<uint8_t> encodeHistoryEntry(const GameRecord& game) {
-  const std::vector<uint8_t> payload = payloadOf(game);
-  ByteWriter out;
-  out.append(entryMark);
-  const auto size = static_cast<uint32_t>(payload.size());
-  out.u32le(size);
-  out.u32le(~size);
-  out.u32le(adler32(payload));
-  out.append(payload);
-  return std::move(out.bytes());
+std::vector<uint8_t> encodeHistoryEntry(const GameRecord& game) { return encodeHistoryEntry(game, summaryOf(game)); }
+
+std::vector<uint8_t> encodeHistoryEntry(const GameRecord& game, const GameSummary& summary) {
+  return frameOf(payloadOf(game, summary));
 }
 
 EntryDecode decodeHistoryPayload(std::span<const uint8_t> payload) {
+  if (payload.empty()) return {std::nullopt, EntryFault::Empty};
+  const uint8_t version = payload[0];
+  if (version == historyEntryVersion) return decodeVersion2(payload);
+  if (version != 1) return {std::nullopt, EntryFault::UnknownVersion, version};
   GameRecord game;
-  std::string fault = PayloadReader(payload).read(game);
-  if (!fault.empty()) return {std::nullopt, std::move(fault)};
-  return {std::move(game), {}};
+  PayloadReader reader(payload.subspan(1));
+  EntryFault fault = reader.readVersion1(game);
+  if (fault == EntryFault::None) fault = recordCheck(game);
+  if (fault != EntryFault::None) return {std::nullopt, fault};
+  return {std::move(game), EntryFault::None};
 }
 
-HistoryLoad decodeHistory(std::span<const uint8_t> file) {
+SummaryDecode decodeHistorySummary(std::span<const uint8_t> payload) {
+  if (!payload.empty() && payload[0] == historyEntryVersion) {
+    PayloadReader reader(payload.subspan(1));
+    GameSummary summary;
+    if (EntryFault fault = readHeadOf2(reader, summary); fault != EntryFault::None) return {std::nullopt, fault};
+    return {std::move(summary), EntryFault::None};
+  }
+  EntryDecode entry = decodeHistoryPayload(payload);
+  if (!entry.game) return {std::nullopt, entry.fault, entry.version};
+  return {summaryOf(*entry.game), EntryFault::None, 0, true};
+}
+
+HistoryLoad readHistory(HistorySource& source) {
   HistoryLoad load;
-  if (file.empty()) return load;
-  if (file.size() < fileHeaderBytes || !std::equal(fileMagic, fileMagic + sizeof fileMagic, file.begin())) {
-    load.error = "not a history file";
-    return load;
-  }
-  if (const uint32_t version = ByteReader(file.subspan(sizeof fileMagic, 4)).u32le(); version != historyFileVersion) {
-    load.error = "history file version " + std::to_string(version) + " is not known";
-    return load;
-  }
-  load.games.reserve(framesFrom(file, fileHeaderBytes));
-  size_t at = fileHeaderBytes;
-  while (at < file.size()) {
-    if (const auto payload = frameAt(file, at)) {
-      EntryDecode entry = decodeHistoryPayload(*payload);
-      if (entry.game) {
-        load.games.push_back(std::move(*entry.game));
-      } else {
-        load.problems.push_back("entry at byte " + std::to_string(at) + " passed over: " + entry.error);
-      }
-      at += frameBytes + payload->size();
-      continue;
-    }
-    const size_t next = nextFrame(file, at);
-    if (next == file.size() && tornFrame(file, at)) {
-      load.tornTail = true;
-      load.problems.push_back("incomplete last entry at byte " + std::to_string(at) + " dropped");
+  std::vector<HistoryProblem> refused;
+  const HistoryScan scan = scanHistory(source, [&](uint64_t at, std::span<const uint8_t> payload) {
+    EntryDecode entry = decodeHistoryPayload(payload);
+    if (entry.game) {
+      load.games.push_back(std::move(*entry.game));
     } else {
-      load.problems.push_back("damaged bytes " + std::to_string(at) + " to " + std::to_string(next) + " passed over");
+      refused.push_back({HistoryProblem::Kind::EntryRefused, at, at, entry.fault, entry.version});
     }
-    at = next;
-  }
+  });
+  load.fault = scan.fault;
+  load.fileVersion = scan.fileVersion;
+  load.tornTail = scan.tornTail;
+  load.problems = scan.problems;
+  load.problems.insert(load.problems.end(), refused.begin(), refused.end());
+  std::stable_sort(load.problems.begin(), load.problems.end(),
+                   [](const HistoryProblem& a, const HistoryProblem& b) { return a.offset < b.offset; });
   return load;
 }
 
-std::string recordFault(const GameRecord& game) {
-  if (game.kind.empty() || game.kind.size() > longestKind) return "bad kind";
-  if (!std::all_of(game.kind.begin(), game.kind.end(), [](char c) { return c > ' ' && c < 127; })) return "bad kind";
+HistoryLoad decodeHistory(std::span<const uint8_t> file) {
+  BytesSource source(file);
+  return readHistory(source);
+}
+
+EntryFault recordCheck(const GameRecord& game) {
+  if (game.kind.empty() || game.kind.size() > longestKind) return EntryFault::BadKind;
+  if (!std::all_of(game.kind.begin(), game.kind.end(), [](char c) { return c > ' ' && c < 127; })) {
+    return EntryFault::BadKind;
+  }
   for (const Move& move : game.moves) {
-    if (move.action > Action::Chord || move.source > MoveSource::Replay) return "unknown move";
+    if (move.action > Action::Chord || move.source > MoveSource::Replay) return EntryFault::UnknownMove;
   }
-  if (game.infinite) {
-    const InfiniteGame& endless = *game.infinite;
-    if (!game.layout.mines.empty()) return "an infinite board with a layout";
-    if (endless.randomState == 0 || endless.randomState >= 2147483647u) return "bad random state";
-    if (endless.chunks.empty() || endless.chunks.front() != ChunkMade{}) return "the first chunk is not the origin";
-    for (size_t i = 1; i < endless.chunks.size(); ++i) {
-      if (endless.chunks[i].afterMoves < endless.chunks[i - 1].afterMoves) return "chunks out of order";
-    }
-    if (endless.chunks.back().afterMoves > game.moves.size()) return "a chunk made after the last move";
-    return {};
-  }
+  if (game.infinite) return infiniteCheck(game);
   const BoardShape& shape = game.layout.shape;
   if (shape.width < 1 || shape.height < 1 || shape.width > largestSide || shape.height > largestSide) {
-    return "bad board size";
+    return EntryFault::BadBoardSize;
   }
-  if (shape.wrap && (shape.width < 3 || shape.height < 3)) return "bad board size";
-  if (game.layout.mines.size() != static_cast<size_t>(shape.cells())) return "layout does not fit the board";
+  if (shape.wrap && (shape.width < 3 || shape.height < 3)) return EntryFault::BadBoardSize;
+  if (game.layout.mines.size() != static_cast<size_t>(shape.cells())) return EntryFault::LayoutDoesNotFit;
   if (std::any_of(game.layout.mines.begin(), game.layout.mines.end(), [](uint8_t m) { return m > 1; })) {
-    return "bad layout";
+    return EntryFault::BadLayout;
   }
   for (const Move& move : game.moves) {
-    if (move.x < 0 || move.x >= shape.width || move.y < 0 || move.y >= shape.height) return "a move off the board";
+    if (move.x < 0 || move.x >= shape.width || move.y < 0 || move.y >= shape.height) {
+      return EntryFault::MoveOffTheBoard;
+    }
   }
-  return {};
+  return EntryFault::None;
+}
+
+std::string recordFault(const GameRecord& game) { return recordFaultText(recordCheck(game)); }
+
+std::vector<uint8_t> encodeSummary(const GameSummary& summary) {
+  ByteWriter out;
+  writeSummary(out, summary);
+  return std::move(out.bytes());
+}
+
+std::optional<GameSummary> decodeSummary(std::span<const uint8_t> bytes) {
+  PayloadReader reader(bytes);
+  GameSummary summary;
+  if (reader.readSummary(summary) != EntryFault::None || reader.in().left() != 0) return std::nullopt;
+  return summary;
 }
 
 }  // namespace game

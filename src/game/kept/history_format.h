@@ -10,30 +10,55 @@
 //             u8[4] mark F0 'M' 'G' 0F, u32 LE payload size, u32 LE size XOR
 //             FFFFFFFF (a stray mark is not taken for a frame), u32 LE
 //             Adler-32 of the payload (as zlib computes it), payload
-// Entry payload, version 1. "v" is an unsigned LEB128 number, "z" a signed one
-// (zigzag, then LEB128):
-//   u8 entry version (1)
-//   v  kind length, then the kind in ASCII ("expert", "infinite-10" ...)
-//   z  start, seconds since 1970-01-01 UTC
-//   u8 result: 0 won, 1 lost, 2 left
-//   u8 flags: 1 a hint was used, 2 the keyboard was used, 4 question marks
-//      were on
-//   v  the game's time in ms
-//   u8 board: 0 classic, 1 classic wrap-around, 2 infinite
-//   classic:  v width, v height, v mines, then the layout, one bit a cell
-//             (1 = mine), row by row, least significant bit first, the
-//             last byte's spare bits 0
-//   infinite: z starting level, v random state, z score, z highest LEVEL,
-//             v cells opened, v chunk count, then per chunk in creation
-//             order: z px and z py less the previous chunk's (the first less
-//             (0, 0)), v moves played by then less the previous chunk's
-//   v  move count, then per move: u8 action | source << 2 (action 0 reveal,
-//      1 mark, 2 chord; source 0 mouse, 1 keyboard, 2 hint, 3 replay),
-//      z x and z y less the previous move's (the first less (0, 0)),
-//      z time less the previous move's (the first less 0)
-//   v  pointer sample count, then per sample: u8 event (0 move, 1 left down,
-//      2 left up, 3 right down, 4 right up, 5 middle down, 6 middle up),
-//      z x, z y and z time, each less the previous sample's
+//           (history_format_frames.h finds them in one pass).
+// "v" is an unsigned LEB128 number, "z" a signed one (zigzag, then LEB128).
+//
+// Entry payload, version 2, written by this copy:
+//   u8 entry version (2)
+//   v  summary size, then the summary, enough to show the game in a list
+//      without reading further:
+//        v kind length, the kind in ASCII ("expert", "infinite-10" ...)
+//        z start, seconds since 1970-01-01 UTC; u8 result (0 won, 1 lost,
+//        2 left); u8 flags (1 a hint was used, 2 the keyboard was used, 4
+//        question marks were on); v the game's time in ms; u8 board (0
+//        classic, 1 classic wrap-around, 2 infinite)
+//        classic:  v width, v height, v mines, v 3BV, v 3BV solved, v left,
+//                  right, chord and wasted clicks, u8 won
+//        infinite: z score, z highest LEVEL, v cells opened, v moves
+//   u8 packing: 0 the body follows as it is, 1 v body size then the body
+//      deflated (zlib)
+//   body:
+//     classic:  the layout, one bit a cell (1 = mine), row by row, least
+//               significant bit first, the last byte's spare bits 0
+//     infinite: z starting level, v random state, v chunk count, then per
+//               chunk in creation order: z px and z py less the previous
+//               chunk's (the first less (0, 0)), v moves played by then less
+//               the previous chunk's
+//     moves, column by column: v count; u8 action | source << 2 (action 0
+//       reveal, 1 mark, 2 chord; source 0 mouse, 1 keyboard, 2 hint, 3
+//       replay) each; z x less the previous move's x each (the first less
+//       0); the same for y; z time less the previous move's each
+//     pointer path: v sample count n; the times as runs of samples the same
+//       time apart: v run count, then v length and z step (the first run's
+//       first step from 0); the buttons: v count, then per button event v
+//       samples since the previous one (the first from -1) and u8 event (1
+//       left down, 2 left up, 3 right down, 4 right up, 5 middle down, 6
+//       middle up), every other sample a move; the points kept: v count,
+//       then v samples since the previous one (the first from -1), then z
+//       x and z y less the previous point's, column by column. A sample not
+//       kept lies, at its time, on the straight line between the points
+//       kept on either side, within a pixel: the path is simplified where
+//       the pointer moves straight, never by more than that.
+//
+// Entry payload, version 1, still read (its summary is worked out by playing
+// the game once):
+//   u8 entry version (1), v kind length, the kind, z start, u8 result, u8
+//   flags, v time, u8 board, then the classic layout (v width, v height, v
+//   mines, the layout bits) or the infinite board (z starting level, v random
+//   state, z score, z highest LEVEL, v cells opened, v chunk count, the
+//   chunks), then v move count and per move u8 code, z x, z y, z time (each
+//   less the previous move's), then v sample count and per sample u8 event,
+//   z x, z y, z time (each less the previous sample's).
 // A reader passes over an entry of a later version, reporting it.
 #include <cstddef>
 #include <cstdint>
@@ -43,39 +68,62 @@
 #include <vector>
 
 #include "game/kept/game_record.h"
+#include "game/kept/history_format_frames.h"
+#include "game/kept/statistics_summary.h"
 
 namespace game {
 
 inline constexpr uint32_t historyFileVersion = 1;
-inline constexpr uint8_t historyEntryVersion = 1;
-// No real game comes near: an expert game takes under a kilobyte.
+inline constexpr uint8_t historyEntryVersion = 2;
+// No real game comes near: an expert game takes under a kilobyte or two.
 inline constexpr size_t largestHistoryEntry = 16u << 20;
 
 // The bytes a new history file starts with.
 std::vector<uint8_t> historyHeader();
-// One game, framed, to append to the file.
+// One game, framed, with its summary, to append to the file.
 std::vector<uint8_t> encodeHistoryEntry(const GameRecord& game);
+std::vector<uint8_t> encodeHistoryEntry(const GameRecord& game, const GameSummary& summary);
 
 struct HistoryLoad {
   std::vector<GameRecord> games;  // every whole entry, in file order
-  // Each stretch passed over, once, with its byte offset: a damaged entry, an
-  // entry of a later version, or the torn last one.
-  std::vector<std::string> problems;
+  // Each stretch passed over, once: damaged bytes, an entry refused (of a
+  // later version, or no game), or the torn last one.
+  std::vector<HistoryProblem> problems;
   bool tornTail = false;  // the last entry was incomplete and is dropped
-  std::string error;      // not a history file at all: no game is read
+  HistoryFileFault fault = HistoryFileFault::None;  // not a history file at all: no game is read
+  uint32_t fileVersion = 0;                         // of a file of an unknown version
 };
 // An empty file is an empty history.
 HistoryLoad decodeHistory(std::span<const uint8_t> file);
+HistoryLoad readHistory(HistorySource& source);
 
-// One entry's payload (no frame); the reason when it cannot be a game.
+// One entry's payload (no frame); the cause when it cannot be a game.
 struct EntryDecode {
   std::optional<GameRecord> game;
-  std::string error;
+  EntryFault fault = EntryFault::None;
+  uint32_t version = 0;  // the entry's, when it is not known
 };
 EntryDecode decodeHistoryPayload(std::span<const uint8_t> payload);
 
+// One entry's summary: read from the entry (version 2), or worked out by
+// playing its game once (version 1: `workedOut`).
+struct SummaryDecode {
+  std::optional<GameSummary> summary;
+  EntryFault fault = EntryFault::None;
+  uint32_t version = 0;
+  bool workedOut = false;
+};
+SummaryDecode decodeHistorySummary(std::span<const uint8_t> payload);
+
 // What makes a record impossible to keep or play: a board too large, a
-// layout of the wrong size, a move off a classic board. Empty when sound.
+// layout of the wrong size, a move off a classic board. None when sound.
+EntryFault recordCheck(const GameRecord& game);
+// The same in words, for the replay and RMV writers that still speak them.
 std::string recordFault(const GameRecord& game);
+
+// The summary alone, in the form an entry carries it, and back: the history
+// keeps the worked-out summaries of version-1 entries beside the file.
+std::vector<uint8_t> encodeSummary(const GameSummary& summary);
+std::optional<GameSummary> decodeSummary(std::span<const uint8_t> bytes);
 
 }  // namespace game

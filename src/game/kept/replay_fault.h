@@ -4,7 +4,8 @@
 // (a version, an event code, the end of a damaged stretch) and `limit` the
 // bound that was passed; each cause says which of them it fills.
 #include <cstdint>
-#include <string>
+
+#include "game/kept/history_format_frames.h"
 
 namespace game {
 
@@ -41,13 +42,13 @@ enum class ReplayCause : uint8_t {
   MoreThanOneGame,
   DamagedBytes,          // offset to value
   TornEntry,             // offset
-  EntryUnreadable,       // offset; detail: what the entry's reader found
+  EntryUnreadable,       // offset; entry: what the entry's reader found; value: its version
 };
 
 struct ReplayFault {
   ReplayCause cause = ReplayCause::None;
   uint64_t offset = 0, value = 0, limit = 0;
-  std::string detail;
+  EntryFault entry = EntryFault::None;
 
   bool ok() const { return cause == ReplayCause::None; }
   friend bool operator==(const ReplayFault&, const ReplayFault&) = default;

@@ -20,8 +20,8 @@ bool startsWithMark(std::span<const uint8_t> bytes) {
                     entryMark);
 }
 
-ReplayRead fault(ReplayCause cause, uint64_t offset = 0, uint64_t value = 0, std::string detail = {}) {
-  return {std::nullopt, {cause, offset, value, 0, std::move(detail)}};
+ReplayRead fault(ReplayCause cause, uint64_t offset = 0, uint64_t value = 0, EntryFault entry = EntryFault::None) {
+  return {std::nullopt, {cause, offset, value, 0, entry}};
 }
 
 // The one entry after the header; nothing else may follow it.
@@ -43,7 +43,7 @@ ReplayRead readOwnFile(std::span<const uint8_t> file) {
   const std::span<const uint8_t> payload = rest.subspan(frameBytes, size);
   if (adler32(payload) != hash) return fault(ReplayCause::DamagedBytes, at, file.size());
   EntryDecode entry = decodeHistoryPayload(payload);
-  if (!entry.game) return fault(ReplayCause::EntryUnreadable, at, 0, std::move(entry.error));
+  if (!entry.game) return fault(ReplayCause::EntryUnreadable, at, entry.version, entry.fault);
   const size_t end = at + frameBytes + size;
   if (end < file.size()) {
     return startsWithMark(file.subspan(end)) ? fault(ReplayCause::MoreThanOneGame)

@@ -12,12 +12,12 @@ void keepBest(std::optional<T>& best, T value, bool higherIsBetter) {
 
 }  // namespace
 
-void Statistics::add(const GameRecord& game, const ClassicFigures* figures) {
+void Statistics::add(const GameSummary& game, const ClassicFigures* figures) {
   KindStatistics& kind = kinds_[game.kind];
   ++kind.played;
   if (game.infinite) {
-    keepBest(kind.bestScore, game.infinite->score, true);
-    keepBest(kind.highestLevel, game.infinite->highestLevel, true);
+    keepBest(kind.bestScore, game.score, true);
+    keepBest(kind.highestLevel, game.highestLevel, true);
   }
   if (game.result != GameResult::Won) {
     kind.currentStreak = 0;

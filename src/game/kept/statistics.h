@@ -9,7 +9,7 @@
 #include <string>
 
 #include "game/kept/figures.h"
-#include "game/kept/game_record.h"
+#include "game/kept/statistics_summary.h"
 
 namespace game {
 
@@ -32,7 +32,7 @@ class Statistics {
  public:
   // Adds the next game played; `figures` are its classic figures, when it
   // has them (computed once by the caller, who shows them in the history).
-  void add(const GameRecord& game, const ClassicFigures* figures);
+  void add(const GameSummary& game, const ClassicFigures* figures);
 
   const std::map<std::string, KindStatistics>& byKind() const { return kinds_; }
 

@@ -1,6 +1,7 @@
 #pragma once
 // Toolkit-neutral windows and gadgets. The game's shell talks only to this
 // interface; the Qt binding implements it and tests use a fake.
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -56,6 +57,14 @@ class BoardReader {
   virtual std::string status() const = 0;
 };
 
+// The rows of a sourced list, asked for as they are shown.
+class ListSource {
+ public:
+  virtual ~ListSource() = default;
+  virtual std::size_t rowCount() const = 0;
+  virtual std::string cellText(std::size_t row, int column) const = 0;
+};
+
 class Gui {
  public:
   virtual ~Gui() = default;
@@ -99,6 +108,16 @@ class Gui {
   // Enter) on a row ListRowActivated; the rows keep the order the game gives
   // them, and this only shows which column it sorted by (-1: none).
   virtual void setListSortIndicator(GadgetId list, int column, bool descending) = 0;
+  // A list whose rows `source` hands on demand, only those shown, so a list
+  // of a hundred thousand rows costs what a screenful does. `source` must be
+  // let go (releaseList) before it ends, since the list's widget may outlive
+  // its owner. Selection, sorting and events as for any list.
+  virtual GadgetId createSourcedList(GadgetId window, int x, int y, int w, int h,
+                                     const std::vector<std::string>& columnTitles, const ListSource& source) = 0;
+  // The source's rows changed (their number or their order): shown afresh.
+  virtual void refreshList(GadgetId list) = 0;
+  // The list asks its source nothing more and shows no row.
+  virtual void releaseList(GadgetId list) = 0;
   // A menu of the window's menu bar (parent = the window) or an item of a
   // menu; empty text is a separator. A hot key is a key code, withCtrl() when
   // Ctrl is held with it; an item may answer to a second one.

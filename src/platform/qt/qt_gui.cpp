@@ -25,6 +25,7 @@
 #include <QSpinBox>
 #include <QStyle>
 #include <QStatusBar>
+#include <QTreeView>
 #include <QTreeWidget>
 #include <QTimer>
 #include <algorithm>
@@ -38,6 +39,7 @@
 #include "platform/qt/key_codes.h"
 #include "platform/qt/key_field.h"
 #include "platform/qt/session_bus.h"
+#include "platform/qt/sourced_list_model.h"
 #include "platform/qt/window_widget.h"
 #include "storage/xdg_paths.h"
 
@@ -485,12 +487,67 @@ GadgetId QtGui::createList(GadgetId windowId, int x, int y, int w, int h,
 
 // The order itself is the program's: the header only shows it.
 void QtGui::setListSortIndicator(GadgetId listId, int column, bool descending) {
-  auto* list = qobject_cast<QTreeWidget*>(widget(listId));
+  auto* list = qobject_cast<QTreeView*>(widget(listId));
   if (!list) {
     return;
   }
   list->header()->setSortIndicatorShown(column >= 0);
   list->header()->setSortIndicator(column, descending ? Qt::DescendingOrder : Qt::AscendingOrder);
+}
+
+// A plain view over the source's model: uniform rows, so the view lays out
+// only what is on screen whatever the number of rows.
+GadgetId QtGui::createSourcedList(GadgetId windowId, int x, int y, int w, int h,
+                                  const std::vector<std::string>& columnTitles, const ListSource& source) {
+  QWidget* client = clientOf(windowId);
+  if (!client) {
+    return 0;
+  }
+  auto* list = new QTreeView(client);
+  QStringList titles;
+  for (const std::string& title : columnTitles) {
+    titles << toQString(title);
+  }
+  list->setModel(new SourcedListModel(source, titles, list));
+  list->setRootIsDecorated(false);
+  list->setUniformRowHeights(true);
+  list->setItemsExpandable(false);
+  list->setSelectionMode(QAbstractItemView::SingleSelection);
+  list->setSelectionBehavior(QAbstractItemView::SelectRows);
+  list->header()->setSectionsClickable(true);
+  list->header()->setStretchLastSection(true);
+  const int columnWidth = w / std::max<int>(1, static_cast<int>(columnTitles.size()));
+  for (int column = 0; column < static_cast<int>(columnTitles.size()); ++column) {
+    list->setColumnWidth(column, columnWidth);
+  }
+  list->setGeometry(x, y, w, h);
+  list->show();
+  const GadgetId id = add(Gadget{Kind::List, list, nullptr, windowId});
+  QObject::connect(list->selectionModel(), &QItemSelectionModel::currentChanged, connections_.get(),
+                   [this, id](const QModelIndex& current) { post(Event{GadgetAction, id, current.isValid() ? current.row() : -1}); });
+  QObject::connect(list, &QTreeView::activated, connections_.get(),
+                   [this, id](const QModelIndex& index) { post(Event{ListRowActivated, id, index.row()}); });
+  QObject::connect(list->header(), &QHeaderView::sectionClicked, connections_.get(),
+                   [this, id](int column) { post(Event{ListHeaderClicked, id, column}); });
+  return id;
+}
+
+void QtGui::refreshList(GadgetId listId) {
+  auto* list = qobject_cast<QTreeView*>(widget(listId));
+  auto* model = list ? dynamic_cast<SourcedListModel*>(list->model()) : nullptr;
+  if (!model) {
+    return;
+  }
+  const QSignalBlocker quiet(list->selectionModel());
+  model->refresh();
+}
+
+void QtGui::releaseList(GadgetId listId) {
+  auto* list = qobject_cast<QTreeView*>(widget(listId));
+  if (auto* model = list ? dynamic_cast<SourcedListModel*>(list->model()) : nullptr) {
+    const QSignalBlocker quiet(list->selectionModel());
+    model->release();
+  }
 }
 
 void QtGui::setListRows(GadgetId listId, const std::vector<std::vector<std::string>>& rows) {
@@ -512,8 +569,20 @@ void QtGui::setListRows(GadgetId listId, const std::vector<std::vector<std::stri
 }
 
 void QtGui::selectListRow(GadgetId listId, int row) {
-  auto* list = qobject_cast<QTreeWidget*>(widget(listId));
+  auto* view = qobject_cast<QTreeView*>(widget(listId));
+  if (!view) {
+    return;
+  }
+  auto* list = qobject_cast<QTreeWidget*>(view);
   if (!list) {
+    const QSignalBlocker quiet(view->selectionModel());
+    const QModelIndex index = view->model()->index(row, 0);
+    if (index.isValid()) {
+      view->setCurrentIndex(index);
+      view->scrollTo(index);
+    } else {
+      view->selectionModel()->clear();
+    }
     return;
   }
   const QSignalBlocker quiet(list);
@@ -527,8 +596,16 @@ void QtGui::selectListRow(GadgetId listId, int row) {
 }
 
 int QtGui::selectedListRow(GadgetId listId) const {
-  auto* list = qobject_cast<QTreeWidget*>(widget(listId));
-  if (!list || !list->currentItem() || !list->currentItem()->isSelected()) {
+  auto* view = qobject_cast<QTreeView*>(widget(listId));
+  if (!view) {
+    return -1;
+  }
+  auto* list = qobject_cast<QTreeWidget*>(view);
+  if (!list) {
+    const QModelIndex current = view->currentIndex();
+    return current.isValid() && view->selectionModel()->isSelected(current) ? current.row() : -1;
+  }
+  if (!list->currentItem() || !list->currentItem()->isSelected()) {
     return -1;
   }
   return list->indexOfTopLevelItem(list->currentItem());

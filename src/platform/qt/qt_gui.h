@@ -53,6 +53,10 @@ class QtGui : public Gui {
   void selectListRow(GadgetId list, int row) override;
   int selectedListRow(GadgetId list) const override;
   void setListSortIndicator(GadgetId list, int column, bool descending) override;
+  GadgetId createSourcedList(GadgetId window, int x, int y, int w, int h, const std::vector<std::string>& columnTitles,
+                             const ListSource& source) override;
+  void refreshList(GadgetId list) override;
+  void releaseList(GadgetId list) override;
   void updateWindowMenu(GadgetId window) override;
   void setMenuItemChecked(GadgetId item, bool checked) override;
   GadgetId createSubmenu(const std::string& text, GadgetId menu) override;

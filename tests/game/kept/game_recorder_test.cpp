@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 #include <random>
 #include <vector>
 
@@ -107,7 +109,17 @@ TEST_P(RecordedBoards, RoundTripsAndReplaysToTheSameBoard) {
     file.insert(file.end(), entry.begin(), entry.end());
     const HistoryLoad loaded = decodeHistory(file);
     ASSERT_EQ(loaded.games.size(), 1u);
-    EXPECT_EQ(loaded.games[0], record);
+    // The path is kept within a pixel, its times and buttons exactly.
+    GameRecord back = loaded.games[0];
+    ASSERT_EQ(back.pointer.size(), record.pointer.size());
+    for (size_t i = 0; i < back.pointer.size(); ++i) {
+      EXPECT_EQ(back.pointer[i].time, record.pointer[i].time);
+      EXPECT_EQ(back.pointer[i].event, record.pointer[i].event);
+      EXPECT_LE(std::abs(back.pointer[i].x - record.pointer[i].x), 1);
+      EXPECT_LE(std::abs(back.pointer[i].y - record.pointer[i].y), 1);
+    }
+    back.pointer = record.pointer;
+    EXPECT_EQ(back, record);
 
     auto fresh = newGameFor(loaded.games[0], services());
     EXPECT_EQ(replayInto(*fresh, loaded.games[0]), "");

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "game/kept/bytes.h"
+#include "history_version1.h"
 #include "../layouts.h"
 
 namespace game::testing {
@@ -75,9 +76,9 @@ std::vector<uint8_t> fileOf(const std::vector<GameRecord>& games) {
 
 TEST(HistoryFormat, EveryKindOfGameComesBackAsItWent) {
   const std::vector<GameRecord> games = {expertGame(1), infiniteGame(), wrapGame()};
-  for (const GameRecord& game : games) ASSERT_EQ(recordFault(game), "") << game.kind;
+  for (const GameRecord& game : games) ASSERT_EQ(recordCheck(game), EntryFault::None) << game.kind;
   const HistoryLoad load = decodeHistory(fileOf(games));
-  EXPECT_EQ(load.error, "");
+  EXPECT_EQ(load.fault, HistoryFileFault::None);
   EXPECT_TRUE(load.problems.empty());
   EXPECT_FALSE(load.tornTail);
   EXPECT_EQ(load.games, games);
@@ -91,7 +92,7 @@ TEST(HistoryFormat, AnExpertGameTakesUnderTwoKilobytes) {
 
 TEST(HistoryFormat, AnEmptyFileIsAnEmptyHistory) {
   const HistoryLoad load = decodeHistory({});
-  EXPECT_EQ(load.error, "");
+  EXPECT_EQ(load.fault, HistoryFileFault::None);
   EXPECT_TRUE(load.games.empty());
   EXPECT_TRUE(load.problems.empty());
 }
@@ -100,9 +101,10 @@ TEST(HistoryFormat, RefusesWhatIsNotAHistoryFile) {
   std::vector<uint8_t> otherVersion = fileOf({wrapGame()});
   otherVersion[8] = 2;
   const std::string text = "time expert 1000 2026-01-01\n";
-  EXPECT_EQ(decodeHistory(otherVersion).error, "history file version 2 is not known");
-  EXPECT_EQ(decodeHistory(std::vector<uint8_t>(text.begin(), text.end())).error, "not a history file");
-  EXPECT_EQ(decodeHistory(std::vector<uint8_t>{'M', 'O', 'S'}).error, "not a history file");
+  EXPECT_EQ(decodeHistory(otherVersion).fault, HistoryFileFault::UnknownVersion);
+  EXPECT_EQ(decodeHistory(otherVersion).fileVersion, 2u);
+  EXPECT_EQ(decodeHistory(std::vector<uint8_t>(text.begin(), text.end())).fault, HistoryFileFault::NotAHistory);
+  EXPECT_EQ(decodeHistory(std::vector<uint8_t>{'M', 'O', 'S'}).fault, HistoryFileFault::NotAHistory);
   EXPECT_TRUE(decodeHistory(otherVersion).games.empty());
 }
 
@@ -114,15 +116,14 @@ TEST(HistoryFormat, ATornLastEntryLosesOnlyThatGame) {
     ASSERT_EQ(load.games.size(), 2u) << "cut at " << cut;
     EXPECT_EQ(load.games[1], wrapGame());
     EXPECT_TRUE(load.tornTail) << "cut at " << cut;
-    EXPECT_EQ(load.problems, std::vector<std::string>{"incomplete last entry at byte " + std::to_string(lastStart) +
-                                                      " dropped"});
+    EXPECT_EQ(load.problems, (std::vector{HistoryProblem{HistoryProblem::Kind::TornLastEntry, lastStart, cut}}));
   }
 }
 
 struct Damage {
   const char* name;
   std::function<void(std::vector<uint8_t>& file, size_t second, size_t third)> apply;
-  std::function<std::string(size_t second, size_t third)> problem;
+  std::function<HistoryProblem(size_t second, size_t third)> problem;
 };
 
 class HistoryDamage : public ::testing::TestWithParam<Damage> {};
@@ -134,20 +135,18 @@ TEST_P(HistoryDamage, CostsOnlyTheEntryItTouches) {
   const size_t second = fileOf({games[0]}).size(), third = fileOf({games[0], games[1]}).size();
   GetParam().apply(file, second, third);
   const HistoryLoad load = decodeHistory(file);
-  EXPECT_EQ(load.error, "");
+  EXPECT_EQ(load.fault, HistoryFileFault::None);
   EXPECT_FALSE(load.tornTail);
-  EXPECT_EQ(load.problems, std::vector<std::string>{GetParam().problem(second, third)});
+  EXPECT_EQ(load.problems, std::vector{GetParam().problem(second, third)});
   ASSERT_EQ(load.games.size(), 2u);
   EXPECT_EQ(load.games[0], games[0]);
   EXPECT_EQ(load.games[1], games[2]);
 }
 
-std::string passedOver(size_t from, size_t to) {
-  return "damaged bytes " + std::to_string(from) + " to " + std::to_string(to) + " passed over";
-}
+HistoryProblem passedOver(size_t from, size_t to) { return {HistoryProblem::Kind::DamagedBytes, from, to}; }
 
-std::string entryPassedOver(size_t at, const char* why) {
-  return "entry at byte " + std::to_string(at) + " passed over: " + why;
+HistoryProblem entryPassedOver(size_t at, EntryFault why, uint32_t version = 0) {
+  return {HistoryProblem::Kind::EntryRefused, at, at, why, version};
 }
 
 // A frame whose checksum holds but whose payload is no game.
@@ -179,11 +178,14 @@ INSTANTIATE_TEST_SUITE_P(
                },
                [](size_t second, size_t third) { return passedOver(second, third - 20); }},
         Damage{"LaterVersion",
-               [](auto& file, size_t second, size_t third) { replacePayload(file, second, third, {2, 0xAA}); },
-               [](size_t second, size_t) { return entryPassedOver(second, "entry version 2 is not known"); }},
+               [](auto& file, size_t second, size_t third) { replacePayload(file, second, third, {3, 0xAA}); },
+               [](size_t second, size_t) { return entryPassedOver(second, EntryFault::UnknownVersion, 3); }},
         Damage{"NoGameInASoundFrame",
                [](auto& file, size_t second, size_t third) { replacePayload(file, second, third, {1, 0}); },
-               [](size_t second, size_t) { return entryPassedOver(second, "bad kind"); }}),
+               [](size_t second, size_t) { return entryPassedOver(second, EntryFault::BadKind); }},
+        Damage{"SummaryOfNoSize",
+               [](auto& file, size_t second, size_t third) { replacePayload(file, second, third, {2, 0x7F, 1}); },
+               [](size_t second, size_t) { return entryPassedOver(second, EntryFault::BadSummary); }}),
     [](const ::testing::TestParamInfo<Damage>& damage) { return std::string(damage.param.name); });
 
 // Records the writer would keep but the reader must refuse: each fault is
@@ -192,7 +194,8 @@ struct Fault {
   const char* name;
   bool infinite;
   std::function<void(GameRecord&)> spoil;
-  std::string error;
+  EntryFault fault;
+  std::string words;  // as the replay and RMV writers still give it
 };
 
 class RecordFaults : public ::testing::TestWithParam<Fault> {};
@@ -200,53 +203,58 @@ class RecordFaults : public ::testing::TestWithParam<Fault> {};
 TEST_P(RecordFaults, AreNamedOnBothSides) {
   GameRecord game = GetParam().infinite ? infiniteGame() : wrapGame();
   GetParam().spoil(game);
-  EXPECT_EQ(recordFault(game), GetParam().error);
-  std::vector<uint8_t> entry = encodeHistoryEntry(game);
-  const EntryDecode decoded = decodeHistoryPayload(std::span(entry).subspan(16));
-  EXPECT_FALSE(decoded.game);
-  EXPECT_EQ(decoded.error, GetParam().error);
+  EXPECT_EQ(recordCheck(game), GetParam().fault);
+  EXPECT_EQ(recordFault(game), GetParam().words);
+  for (const std::vector<uint8_t>& entry : {encodeHistoryEntry(game), version1Entry(game)}) {
+    const EntryDecode decoded = decodeHistoryPayload(std::span(entry).subspan(16));
+    EXPECT_FALSE(decoded.game);
+    EXPECT_EQ(decoded.fault, GetParam().fault);
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, RecordFaults,
     ::testing::Values(
-        Fault{"EmptyKind", false, [](GameRecord& g) { g.kind.clear(); }, "bad kind"},
-        Fault{"KindWithSpace", false, [](GameRecord& g) { g.kind = "my board"; }, "bad kind"},
-        Fault{"MoveOffTheBoard", false, [](GameRecord& g) { g.moves[1].x = 12; }, "a move off the board"},
-        Fault{"MoveAboveTheBoard", false, [](GameRecord& g) { g.moves[0].y = -1; }, "a move off the board"},
+        Fault{"EmptyKind", false, [](GameRecord& g) { g.kind.clear(); }, EntryFault::BadKind, "bad kind"},
+        Fault{"KindWithSpace", false, [](GameRecord& g) { g.kind = "my board"; }, EntryFault::BadKind, "bad kind"},
+        Fault{"MoveOffTheBoard", false, [](GameRecord& g) { g.moves[1].x = 12; }, EntryFault::MoveOffTheBoard,
+              "a move off the board"},
+        Fault{"MoveAboveTheBoard", false, [](GameRecord& g) { g.moves[0].y = -1; }, EntryFault::MoveOffTheBoard,
+              "a move off the board"},
         Fault{"NarrowWrap", false, [](GameRecord& g) { g.layout = {{2, 12, true}, std::vector<uint8_t>(24, 0)}; },
-              "bad board size"},
+              EntryFault::BadBoardSize, "bad board size"},
         Fault{"HugeBoard", false, [](GameRecord& g) { g.layout = {{2000, 1, false}, std::vector<uint8_t>(2000, 0)}; },
-              "bad board size"},
-        Fault{"InfiniteBadRandomState", true, [](GameRecord& g) { g.infinite->randomState = 0; }, "bad random state"},
+              EntryFault::BadBoardSize, "bad board size"},
+        Fault{"InfiniteBadRandomState", true, [](GameRecord& g) { g.infinite->randomState = 0; },
+              EntryFault::BadRandomState, "bad random state"},
         Fault{"InfiniteWithoutOrigin", true, [](GameRecord& g) { g.infinite->chunks.erase(g.infinite->chunks.begin()); },
-              "the first chunk is not the origin"},
+              EntryFault::FirstChunkNotOrigin, "the first chunk is not the origin"},
         Fault{"InfiniteChunkAfterTheLastMove", true, [](GameRecord& g) { g.infinite->chunks.back().afterMoves = 4; },
-              "a chunk made after the last move"}),
+              EntryFault::ChunkAfterTheLastMove, "a chunk made after the last move"}),
     [](const ::testing::TestParamInfo<Fault>& fault) { return std::string(fault.param.name); });
 
-TEST(HistoryFormat, RefusesPayloadsNoWriterMakes) {
-  std::vector<uint8_t> good = encodeHistoryEntry(wrapGame());
-  good.erase(good.begin(), good.begin() + 16);
+TEST(HistoryFormat, RefusesVersion1PayloadsNoWriterMade) {
+  const std::vector<uint8_t> good = version1Payload(wrapGame());
+  ASSERT_EQ(decodeHistoryPayload(good).game, wrapGame());
   const auto spoilt = [&](size_t at, uint8_t value) {
     std::vector<uint8_t> payload = good;
     payload[at] = value;
-    return decodeHistoryPayload(payload).error;
+    return decodeHistoryPayload(payload).fault;
   };
   // version, kind length and kind ("wrap-around-noguess", 19 bytes), start,
   // result, flags, time, board, width, height, mines, 18 bytes of layout.
   const size_t result = 1 + 1 + 19 + 1, board = result + 3, layoutEnd = board + 4 + 18;
-  EXPECT_EQ(spoilt(result, 3), "unknown result");
-  EXPECT_EQ(spoilt(result + 1, 8), "unknown flags");
-  EXPECT_EQ(spoilt(board, 3), "unknown board");
-  EXPECT_EQ(spoilt(board + 3, 21), "mine count does not match the layout");
-  EXPECT_EQ(spoilt(layoutEnd + 1, 0x13), "unknown move");
+  EXPECT_EQ(spoilt(result, 3), EntryFault::UnknownResult);
+  EXPECT_EQ(spoilt(result + 1, 8), EntryFault::UnknownFlags);
+  EXPECT_EQ(spoilt(board, 3), EntryFault::UnknownBoard);
+  EXPECT_EQ(spoilt(board + 3, 21), EntryFault::MineCountMismatch);
+  EXPECT_EQ(spoilt(layoutEnd + 1, 0x13), EntryFault::UnknownMove);
   std::vector<uint8_t> longer = good;
   longer.push_back(0);
-  EXPECT_EQ(decodeHistoryPayload(longer).error, "bytes after the entry");
-  EXPECT_EQ(decodeHistoryPayload(std::span(good).first(good.size() - 1)).error, "bad pointer sample");
-  EXPECT_EQ(decodeHistoryPayload(std::span(good).first(layoutEnd)).error, "bad move count");
-  EXPECT_EQ(decodeHistoryPayload({}).error, "empty entry");
+  EXPECT_EQ(decodeHistoryPayload(longer).fault, EntryFault::BytesAfterTheEntry);
+  EXPECT_EQ(decodeHistoryPayload(std::span(good).first(good.size() - 1)).fault, EntryFault::BadPointerSample);
+  EXPECT_EQ(decodeHistoryPayload(std::span(good).first(layoutEnd)).fault, EntryFault::BadMoveCount);
+  EXPECT_EQ(decodeHistoryPayload({}).fault, EntryFault::Empty);
 }
 
 }  // namespace

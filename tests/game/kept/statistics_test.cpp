@@ -6,8 +6,8 @@
 namespace game::testing {
 namespace {
 
-GameRecord played(const char* kind, GameResult result, uint32_t ms) {
-  GameRecord game;
+GameSummary played(const char* kind, GameResult result, uint32_t ms) {
+  GameSummary game;
   game.kind = kind;
   game.result = result;
   game.playedMs = ms;
@@ -46,8 +46,10 @@ TEST(Statistics, CountsStreaksTimesAndSpeedPerKind) {
 TEST(Statistics, KeepsTheBestOfInfiniteGames) {
   Statistics statistics;
   for (const auto& [score, level] : {std::pair{120, 14}, std::pair{300, 12}, std::pair{80, 19}}) {
-    GameRecord game = played("infinite-10", GameResult::Lost, 1000);
-    game.infinite = InfiniteGame{10, 1, {{}}, score, level, 0};
+    GameSummary game = played("infinite-10", GameResult::Lost, 1000);
+    game.infinite = true;
+    game.score = score;
+    game.highestLevel = level;
     statistics.add(game, nullptr);
   }
   const KindStatistics& endless = statistics.byKind().at("infinite-10");
