@@ -27,7 +27,7 @@
 #include <string>
 #include <vector>
 
-#include "app/game_session.h"
+#include "app/session/game_session.h"
 #include "game/board/geometry.h"
 #include "game/board/minesweeperindex.h"
 #include "game/board/three_bv.h"
