@@ -9,14 +9,6 @@
 namespace app {
 namespace {
 
-const game::cell* cellAt(const game::minesweeperindex& game, int32_t row, int32_t column) {
-  const game::minesweeper* chunk =
-      game.getgrid(game::floorDiv(column, game.width), game::floorDiv(row, game.height));
-  // An infinite board's chunk that nobody has looked at yet is still covered.
-  if (!chunk) return nullptr;
-  return &chunk->map[game::floorMod(column, game.width)][game::floorMod(row, game.height)];
-}
-
 // Every copy of a wrap-around board shows the board itself.
 void wrapOntoBoard(const game::minesweeperindex& game, int32_t& row, int32_t& column) {
   if (game.gamemode != game::modeClassicWrap || game.totalwidth <= 0 || game.totalheight <= 0) return;
@@ -56,7 +48,8 @@ std::string timeFigure(const game::minesweeperindex& game) {
 
 std::string cellState(const game::minesweeperindex& game, int32_t row, int32_t column) {
   wrapOntoBoard(game, row, column);
-  const game::cell* c = cellAt(game, row, column);
+  // An infinite board's chunk that nobody has looked at yet is still covered.
+  const game::cell* c = game.cellAt(column, row);
   if (!c) return "covered";
   if (c->uncovered == 0) {
     if (c->marked != 0) return "flagged";

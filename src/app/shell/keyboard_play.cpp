@@ -36,12 +36,6 @@ std::optional<game::Action> moveAction(KeyAction action) {
   }
 }
 
-const game::cell* cellAt(const game::minesweeperindex& game, CursorCell at) {
-  const game::minesweeper* chunk = game.getgrid(game::floorDiv(at.x, game.width), game::floorDiv(at.y, game.height));
-  if (!chunk) return nullptr;
-  return &chunk->map[game::floorMod(at.x, game.width)][game::floorMod(at.y, game.height)];
-}
-
 }  // namespace
 
 void GameApp::loadKeys() {
@@ -127,7 +121,7 @@ void GameApp::addKeyMove(PassMoves& moves, uint32_t time) {
 // Opening an uncovered number chords it; the game chords only a satisfied one.
 std::optional<game::Move> GameApp::keyMove(game::Action action, CursorCell at, uint32_t time) {
   if (action == game::Action::Reveal) {
-    const game::cell* target = cellAt(session_.game(), at);
+    const game::cell* target = session_.game().cellAt(at.x, at.y);
     if (target && target->uncovered) action = game::Action::Chord;
   }
   return game::Move{action, at.x, at.y, time, game::MoveSource::Keyboard};

@@ -26,7 +26,7 @@ std::vector<uint8_t> openedCells(const game::minesweeperindex& game) {
   std::vector<uint8_t> opened(static_cast<size_t>(game.totalwidth * game.totalheight), 0);
   for (int32_t y = 0; y < game.totalheight; ++y) {
     for (int32_t x = 0; x < game.totalwidth; ++x) {
-      const game::cell& c = game.getgrid(x / game.width, y / game.height)->map[x % game.width][y % game.height];
+      const game::cell& c = *game.cellAt(x, y);
       opened[static_cast<size_t>(y * game.totalwidth + x)] = c.uncovered != 0 && c.mine == 0;
     }
   }

@@ -67,6 +67,10 @@ struct minesweeperindex {
   // now at the density of its place, as a flood reaching it would make it.
   minesweeper* makechunk(int32_t px, int32_t py);
   minesweeper* getgrid(int32_t x, int32_t y) const;
+  // The cell at global cell coordinates: chunk and place by division rounding
+  // toward minus infinity, so cell -1 is the last of chunk -1. Null where no
+  // chunk has been made (or off a classic board).
+  cell* cellAt(int32_t x, int32_t y) const;
   cell* getcell(minesweeper* chunk, int32_t x, int32_t y);
   // all = 1 marks every chunk stale; the renderer redraws stale pictures as it draws them.
   void doimageupdate(int32_t all);
