@@ -7,7 +7,7 @@ void RecordsKeeper::ended(const game::minesweeperindex& game) {
     records_.addInfinite(game);
   } else if (game.win && !session_.hintUsed()) {
     if (const auto row = records_.addWin(game, session_.keyboardUsed())) {
-      window_.open(game::kindOf(game), static_cast<int>(*row));
+      newRecord_(game::kindOf(game), static_cast<int>(*row));
     }
   }
 }

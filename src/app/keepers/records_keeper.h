@@ -1,27 +1,33 @@
 #pragma once
 // The session's listener that keeps the player's records: a won classic game
 // goes into its board's best times, marked when the keyboard played it, and
-// the Best times window opens at the new row when the time made the table; a
+// whoever shows the best times is told the new row when the time made the table; a
 // game won after a hint was shown is no record. An infinite game's score and
 // LEVEL count when it is lost or left for another game.
-#include "app/windows/best_times_window.h"
-#include "app/session/game_session.h"
+#include <functional>
+#include <utility>
+
 #include "app/keepers/player_records.h"
+#include "app/session/game_session.h"
+#include "game/board/board_kind.h"
 
 namespace app {
 
 class RecordsKeeper : public GameListener {
  public:
-  RecordsKeeper(PlayerRecords& records, BestTimesWindow& window, const GameSession& session)
-      : records_(records), window_(window), session_(session) {}
+  // Told the board and the row of a time that made its table.
+  using NewRecord = std::function<void(const game::BoardKind& kind, int row)>;
+
+  RecordsKeeper(PlayerRecords& records, const GameSession& session, NewRecord newRecord)
+      : records_(records), session_(session), newRecord_(std::move(newRecord)) {}
 
   void ended(const game::minesweeperindex& game) override;
   void left(const game::minesweeperindex& game, Leaving how) override;
 
  private:
   PlayerRecords& records_;
-  BestTimesWindow& window_;
   const GameSession& session_;
+  NewRecord newRecord_;
 };
 
 }  // namespace app

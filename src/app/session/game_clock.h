@@ -21,6 +21,7 @@ class GameClock {
   uint32_t now() const;
   void hold(Hold why, bool on);
   bool held() const { return holds_ != 0; }
+  bool heldFor(Hold why) const { return (holds_ & why) != 0; }
 
  private:
   std::function<uint32_t()> wall_;

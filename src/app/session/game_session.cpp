@@ -62,8 +62,8 @@ std::unique_ptr<game::minesweeperindex> GameSession::newGame() const {
                                       game::modeInfinite, services_);
   }
   auto made = game::minesweeper::newgameclassic(kind_.width, kind_.height, kind_.mines, kind_.wrap ? 1 : 0, services_);
-  made->noguess = noGuessBoards_ ? 1 : 0;
-  made->ranked = kind_.ranked ? 1 : 0;
+  made->setNoGuess(noGuessBoards_);
+  made->setRanked(kind_.ranked);
   return made;
 }
 
@@ -113,7 +113,7 @@ void GameSession::notePlayed(std::span<const game::Move> moves) {
 
 void GameSession::setNoGuessBoards(bool on) {
   noGuessBoards_ = on;
-  if (game_ && game_->classic() && game_->go == 0) game_->noguess = on ? 1 : 0;
+  if (game_) game_->setNoGuess(on);
 }
 
 }  // namespace app

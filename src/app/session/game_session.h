@@ -70,6 +70,8 @@ class GameSession {
   // classic board still waiting for its first click.
   void setNoGuessBoards(bool on);
   bool noGuessBoards() const { return noGuessBoards_; }
+  // The current game asked for a no-guess board and got an ordinary one: true once.
+  bool takeNoGuessNotFound() { return game_ && game_->takeNoGuessNotFound(); }
 
   game::minesweeperindex& game() { return *game_; }
   const game::minesweeperindex& game() const { return *game_; }

@@ -89,6 +89,18 @@ void buildRankedMenu(gui::Gui& gui, Menus& menus) {
 
 }  // namespace
 
+std::vector<MenuKey> menuKeys(const Menus& menus) {
+  std::vector<MenuKey> keys;
+  for (const MenuHotKey& hotKey : menus.hotKeys) {
+    Command command = Command::Menu;
+    if (hotKey.tag == TagRecentre) command = Command::Recentre;
+    if (hotKey.tag == TagPause) command = Command::Pause;
+    if (hotKey.tag == TagHint) command = Command::Hint;
+    keys.push_back({hotKey.key, hotKey.tag, command});
+  }
+  return keys;
+}
+
 Menus buildMenus(gui::Gui& gui, gui::GadgetId mainWindow) {
   Menus menus;
   // Letters for the keyboard: the original items keep theirs, the added ones

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "app/play/key_map.h"
 #include "platform/gui/gui.h"
 
 namespace app {
@@ -69,5 +70,9 @@ struct Menus {
 
 // Builds the menus and refreshes the window's menu bar.
 Menus buildMenus(gui::Gui& gui, gui::GadgetId mainWindow);
+
+// The menus' hot keys as the key map reads them: Re-center, Pause and Hint
+// are commands whose meaning follows the mode, every other item is itself.
+std::vector<MenuKey> menuKeys(const Menus& menus);
 
 }  // namespace app

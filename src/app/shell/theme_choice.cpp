@@ -1,6 +1,6 @@
 #include "app/shell/theme_choice.h"
 
-#include "app/shell/game_app.h"
+#include "app/shell/menus.h"
 
 namespace app {
 
@@ -24,19 +24,6 @@ const char* themeMenuText(render::ThemeId id) {
     case render::ThemeId::Classic: break;
   }
   return "&Classic";
-}
-
-// The window's palette follows the theme; the board's pictures in view are
-// redrawn with the next frame, the others when they come into view.
-void GameApp::showTheme(render::ThemeId id) {
-  renderer_.setTheme(id);
-  gui_.useDarkPalette(id == render::ThemeId::Dark);
-  if (const gui::GadgetId item = menus_.item(themeTag(id))) gui_.setMenuItemChecked(item, true);
-}
-
-void GameApp::changeTheme(render::ThemeId id) {
-  showTheme(id);
-  gui_.writeTextSetting(themeSetting, render::theme(id).key);
 }
 
 }  // namespace app

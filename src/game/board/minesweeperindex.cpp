@@ -59,6 +59,16 @@ cell* minesweeperindex::cellAt(int32_t x, int32_t y) const {
   return chunk ? &chunk->map[floorMod(x, width)][floorMod(y, height)] : nullptr;
 }
 
+void minesweeperindex::setNoGuess(bool on) {
+  if (classic() && go == 0) noguess = on ? 1 : 0;
+}
+
+bool minesweeperindex::takeNoGuessNotFound() {
+  const bool notFound = noGuessNotFound;
+  noGuessNotFound = false;
+  return notFound;
+}
+
 void minesweeperindex::doimageupdate(int32_t all) {
   if (all == 0) return;
   for (auto& chunk : gridlist) chunk->updated = 1;

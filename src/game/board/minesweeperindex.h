@@ -87,6 +87,12 @@ struct minesweeperindex {
   void reserveChunks(size_t count);  // room for that many chunks, so that adding them never rehashes
 
   bool classic() const { return gamemode >= modeClassic; }
+  // No-guess placement asked for or not; only a classic board still waiting
+  // for its first reveal changes, as one under way has its mines.
+  void setNoGuess(bool on);
+  void setRanked(bool on) { ranked = on ? 1 : 0; }
+  // Whether a no-guess board was asked for and none found, told once.
+  bool takeNoGuessNotFound();
   uint32_t millisecs() const { return services.clock(); }
   // The game's clock: milliseconds since its timer started, stopped at the
   // end; 0 on a classic board before its first reveal.

@@ -40,7 +40,8 @@ class RecordsKeeperTest : public ::testing::Test {
   gui::GadgetId mainWindow = fake.createWindow("main", 0, 0, 500, 375, 0, 0);
   app::BestTimesWindow window{fake, mainWindow, records.records()};
   app::GameSession session{game::Services{[this] { return fake.now; }, nullptr, 77}, nullptr};
-  app::RecordsKeeper keeper{records, window, session};
+  app::RecordsKeeper keeper{records, session,
+                            [this](const game::BoardKind& kind, int row) { window.open(kind, row); }};
 };
 
 TEST_F(RecordsKeeperTest, AWinAfterAHintIsNoRecordAndAKeyboardWinIsMarked) {

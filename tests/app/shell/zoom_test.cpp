@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "app/shell/zoom.h"
+#include "app/shell/look.h"
 #include "app/shell_fixture.h"
 
 namespace apptest {
