@@ -27,9 +27,9 @@
 #include <string>
 #include <vector>
 
-#include "app/game_history.h"
-#include "app/game_session.h"
-#include "app/statistics_rows.h"
+#include "app/keepers/game_history.h"
+#include "app/session/game_session.h"
+#include "app/windows/statistics_rows.h"
 #include "game/board/geometry.h"
 #include "game/board/minesweeperindex.h"
 #include "game/board/three_bv.h"

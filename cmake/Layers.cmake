@@ -1,13 +1,18 @@
 # One static library per layer; the arrows between them are the link lines.
 # Sources are globbed so a new file in a layer's folder joins its library.
 function(mos_layer name)
-  cmake_parse_arguments(L "" "" "DIRS;EXCLUDE;EXTRA;LINKS" ${ARGN})
+  cmake_parse_arguments(L "" "" "DIRS;TREES;EXCLUDE;EXTRA;LINKS" ${ARGN})
   set(sources "")
   foreach(file IN LISTS L_EXTRA)
     list(APPEND sources ${PROJECT_SOURCE_DIR}/${file})
   endforeach()
   foreach(dir IN LISTS L_DIRS)
     file(GLOB found CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/${dir}/*.cpp)
+    list(APPEND sources ${found})
+  endforeach()
+  # A tree takes every folder below it, so a new room cannot drop out of the build.
+  foreach(dir IN LISTS L_TREES)
+    file(GLOB_RECURSE found CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/${dir}/*.cpp)
     list(APPEND sources ${found})
   endforeach()
   foreach(pattern IN LISTS L_EXCLUDE)
@@ -43,7 +48,8 @@ mos_embed(mos_embedded
 mos_layer(mos_gfx DIRS src/platform/gfx LINKS mos_storage PNG::PNG Freetype::Freetype)
 mos_layer(mos_render DIRS src/render LINKS mos_game mos_options mos_gfx)
 mos_layer(mos_gui DIRS src/platform/gui)
-mos_layer(mos_app DIRS src/app src/app/windows
+# The shell, in one folder per subsystem.
+mos_layer(mos_app TREES src/app
   LINKS mos_render mos_game mos_options mos_gfx mos_gui mos_storage)
 # The About box names the version the project declares; its tests read it too.
 target_compile_definitions(mos_app PUBLIC MOS_GAME_VERSION="${PROJECT_VERSION}")

@@ -8,7 +8,7 @@
 #include <filesystem>
 #include <system_error>
 
-#include "app/game_app.h"
+#include "app/shell/game_app.h"
 #include "platform/gfx/embedded_files.h"
 #include "platform/qt/qt_gui.h"
 #include "platform/qt/session_end.h"

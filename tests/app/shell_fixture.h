@@ -9,7 +9,7 @@
 #include <optional>
 #include <string>
 
-#include "app/game_app.h"
+#include "app/shell/game_app.h"
 #include "options/options.h"
 #include "render/frame_input.h"
 #include "support/fake_gui.h"

@@ -13,7 +13,7 @@
 #include <qpa/qplatformintegration.h>
 #include <vector>
 
-#include "app/game_app.h"
+#include "app/shell/game_app.h"
 #include "app/shell_fixture.h"
 #include "platform/qt/qt_gui.h"
 #include "shell_qt_support.h"

@@ -11,8 +11,8 @@
 #include <memory>
 
 #include "app/shell_fixture.h"
-#include "app/statistics_rows.h"
-#include "app/statistics_window.h"
+#include "app/windows/statistics_rows.h"
+#include "app/windows/statistics_window.h"
 #include "game/kept/history_format.h"
 #include "platform/qt/qt_gui.h"
 #include "shell_qt_support.h"

@@ -10,9 +10,9 @@
 #include <optional>
 #include <string>
 
-#include "app/game_app.h"
+#include "app/shell/game_app.h"
 #include "app/shell_fixture.h"
-#include "app/theme_choice.h"
+#include "app/shell/theme_choice.h"
 #include "platform/qt/dark_palette.h"
 #include "platform/qt/qt_gui.h"
 #include "shell_qt_support.h"

@@ -15,7 +15,7 @@
 
 #include <unistd.h>
 
-#include "app/game_app.h"
+#include "app/shell/game_app.h"
 #include "app/shell_fixture.h"
 #include "platform/qt/qt_gui.h"
 #include "shell_qt_support.h"

@@ -54,6 +54,21 @@ minesweeper* minesweeperindex::getgrid(int32_t x, int32_t y) const {
   return chunkAt_.find(x, y);
 }
 
+cell* minesweeperindex::cellAt(int32_t x, int32_t y) const {
+  minesweeper* chunk = getgrid(floorDiv(x, width), floorDiv(y, height));
+  return chunk ? &chunk->map[floorMod(x, width)][floorMod(y, height)] : nullptr;
+}
+
+void minesweeperindex::setNoGuess(bool on) {
+  if (classic() && go == 0) noguess = on ? 1 : 0;
+}
+
+bool minesweeperindex::takeNoGuessNotFound() {
+  const bool notFound = noGuessNotFound;
+  noGuessNotFound = false;
+  return notFound;
+}
+
 void minesweeperindex::doimageupdate(int32_t all) {
   if (all == 0) return;
   for (auto& chunk : gridlist) chunk->updated = 1;

@@ -67,6 +67,10 @@ struct minesweeperindex {
   // now at the density of its place, as a flood reaching it would make it.
   minesweeper* makechunk(int32_t px, int32_t py);
   minesweeper* getgrid(int32_t x, int32_t y) const;
+  // The cell at global cell coordinates: chunk and place by division rounding
+  // toward minus infinity, so cell -1 is the last of chunk -1. Null where no
+  // chunk has been made (or off a classic board).
+  cell* cellAt(int32_t x, int32_t y) const;
   cell* getcell(minesweeper* chunk, int32_t x, int32_t y);
   // all = 1 marks every chunk stale; the renderer redraws stale pictures as it draws them.
   void doimageupdate(int32_t all);
@@ -83,6 +87,12 @@ struct minesweeperindex {
   void reserveChunks(size_t count);  // room for that many chunks, so that adding them never rehashes
 
   bool classic() const { return gamemode >= modeClassic; }
+  // No-guess placement asked for or not; only a classic board still waiting
+  // for its first reveal changes, as one under way has its mines.
+  void setNoGuess(bool on);
+  void setRanked(bool on) { ranked = on ? 1 : 0; }
+  // Whether a no-guess board was asked for and none found, told once.
+  bool takeNoGuessNotFound();
   uint32_t millisecs() const { return services.clock(); }
   // The game's clock: milliseconds since its timer started, stopped at the
   // end; 0 on a classic board before its first reveal.

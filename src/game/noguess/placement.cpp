@@ -9,10 +9,6 @@ BoardShape shapeOf(const minesweeperindex& game) {
   return {game.totalwidth, game.totalheight, game.gamemode == modeClassicWrap};
 }
 
-const cell& cellAt(const minesweeperindex& game, int32_t x, int32_t y) {
-  return game.getgrid(x / game.width, y / game.height)->map[x % game.width][y % game.height];
-}
-
 }  // namespace
 
 NoGuessRequest noGuessRequestFor(const minesweeperindex& game, int32_t gx, int32_t gy, uint64_t seed) {
@@ -47,7 +43,7 @@ MineField mineLayoutOf(const minesweeperindex& game) {
   MineField layout{shapeOf(game), std::vector<uint8_t>(static_cast<size_t>(game.totalwidth * game.totalheight), 0)};
   for (int32_t y = 0; y < game.totalheight; ++y) {
     for (int32_t x = 0; x < game.totalwidth; ++x)
-      layout.mines[static_cast<size_t>(layout.shape.index(x, y))] = cellAt(game, x, y).mine != 0;
+      layout.mines[static_cast<size_t>(layout.shape.index(x, y))] = game.cellAt(x, y)->mine != 0;
   }
   return layout;
 }
@@ -56,7 +52,7 @@ void applyMineLayout(minesweeperindex& game, const MineField& layout) {
   for (int32_t y = 0; y < layout.shape.height; ++y) {
     for (int32_t x = 0; x < layout.shape.width; ++x) {
       if (!layout.mines[static_cast<size_t>(layout.shape.index(x, y))]) continue;
-      game.getgrid(x / game.width, y / game.height)->map[x % game.width][y % game.height].mine = 1;
+      game.cellAt(x, y)->mine = 1;
       --game.totalcells;
     }
   }

@@ -7,11 +7,10 @@ namespace game {
 namespace {
 
 int8_t shownCell(const minesweeperindex& game, int32_t x, int32_t y) {
-  const minesweeper* chunk = game.getgrid(floorDiv(x, game.width), floorDiv(y, game.height));
-  if (!chunk) return shownCovered;
-  const cell& at = chunk->map[floorMod(x, game.width)][floorMod(y, game.height)];
-  if (at.uncovered) return static_cast<int8_t>(at.minearound);
-  return at.marked ? shownFlagged : shownCovered;
+  const cell* at = game.cellAt(x, y);
+  if (!at) return shownCovered;
+  if (at->uncovered) return static_cast<int8_t>(at->minearound);
+  return at->marked ? shownFlagged : shownCovered;
 }
 
 }  // namespace

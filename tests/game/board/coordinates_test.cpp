@@ -31,6 +31,40 @@ TEST(Geometry, ExtremePixelsDoNotOverflow) {
   EXPECT_EQ(floorDiv(INT32_MAX, 16), INT32_MAX / 16);
 }
 
+using CellLookup = GameTest;
+
+struct CellCase {
+  int32_t gx, gy;
+  int32_t chunkX, chunkY, cellX, cellY;
+};
+
+// Left of and above the first chunk, division toward zero would land one chunk
+// too far right or down, on the wrong side of the origin.
+TEST_F(CellLookup, TheCellAtACoordinateIsInTheChunkRoundedDown) {
+  auto game = minesweeper::newgame(5, 5, 0, modeInfinite, services());
+  for (int32_t py = -2; py <= 1; ++py)
+    for (int32_t px = -2; px <= 1; ++px)
+      if (!game->getgrid(px, py)) game->makechunk(px, py);
+  const CellCase cases[] = {
+      {0, 0, 0, 0, 0, 0},    {4, 4, 0, 0, 4, 4},    {5, 0, 1, 0, 0, 0},     {-1, 0, -1, 0, 4, 0},
+      {0, -1, 0, -1, 0, 4},  {-1, -1, -1, -1, 4, 4}, {-5, -6, -1, -2, 0, 4}, {-6, 3, -2, 0, 4, 3},
+      {-10, -10, -2, -2, 0, 0},
+  };
+  for (const CellCase& c : cases) {
+    EXPECT_EQ(game->cellAt(c.gx, c.gy), &game->getgrid(c.chunkX, c.chunkY)->map[c.cellX][c.cellY])
+        << c.gx << "," << c.gy;
+  }
+}
+
+TEST_F(CellLookup, NoCellWhereNoChunkWasMade) {
+  auto infinite = minesweeper::newgame(5, 5, 0, modeInfinite, services());
+  EXPECT_EQ(infinite->cellAt(-1000, 7), nullptr);
+  auto classic = minesweeper::newgameclassic(9, 9, 10, 0, services());
+  EXPECT_EQ(classic->cellAt(-1, 0), nullptr);
+  EXPECT_EQ(classic->cellAt(0, -1), nullptr);
+  EXPECT_EQ(classic->cellAt(8, 8), &classic->getgrid(1, 1)->map[3][3]);
+}
+
 using ActionTargets = GameTest;
 
 // At starting level 100 every chunk around the centre is solid mines, so the

@@ -1,0 +1,33 @@
+#pragma once
+// The session's listener that keeps the player's records: a won classic game
+// goes into its board's best times, marked when the keyboard played it, and
+// whoever shows the best times is told the new row when the time made the table; a
+// game won after a hint was shown is no record. An infinite game's score and
+// LEVEL count when it is lost or left for another game.
+#include <functional>
+#include <utility>
+
+#include "app/keepers/player_records.h"
+#include "app/session/game_session.h"
+#include "game/board/board_kind.h"
+
+namespace app {
+
+class RecordsKeeper : public GameListener {
+ public:
+  // Told the board and the row of a time that made its table.
+  using NewRecord = std::function<void(const game::BoardKind& kind, int row)>;
+
+  RecordsKeeper(PlayerRecords& records, const GameSession& session, NewRecord newRecord)
+      : records_(records), session_(session), newRecord_(std::move(newRecord)) {}
+
+  void ended(const game::minesweeperindex& game) override;
+  void left(const game::minesweeperindex& game, Leaving how) override;
+
+ private:
+  PlayerRecords& records_;
+  const GameSession& session_;
+  NewRecord newRecord_;
+};
+
+}  // namespace app

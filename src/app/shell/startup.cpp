@@ -1,0 +1,120 @@
+#include <initializer_list>
+#include <utility>
+
+#include "app/play/view.h"
+#include "app/session/fixed_seed.h"
+#include "app/shell/game_app.h"
+#include "platform/gfx/embedded_files.h"
+#include "storage/leftovers.h"
+
+namespace app {
+
+GameApp::GameApp(gui::Gui& gui)
+    : gui_(gui),
+      progress_([&gui] { return gui.millisecs(); }),
+      keepers_(
+          gui, session_, view_, options_,
+          [this](const game::BoardKind& kind, int row) { windows_.bestTimes->open(kind, row); },
+          [this] { showContinueAvailable(); }),
+      screenReader_{BoardReading{session_, view_, options_, canvasWidth, canvasHeight}, nullptr},
+      replay_(renderer_, view_, progress_, gameClock_,
+              [this](const std::string& status) { windows_.figuresLine->lend(status); }),
+      session_(gameServices(), [this] { renderer_.releaseChunkPictures(); }) {}
+
+// The toolkit must not call back into a shell that is gone.
+GameApp::~GameApp() {
+  gui_.events().setHook(nullptr);
+  if (windows_.canvas != 0) gui_.setBoardReader(windows_.canvas, nullptr);
+}
+
+// Every game reads the game clock and reports to the please-wait window; a
+// fixed seed is a debugging aid, normally the clock seeds each game.
+game::Services GameApp::gameServices() {
+  return {[this] { return gameClock_.now(); }, &progress_, fixedSeedFromEnvironment()};
+}
+
+// The menus come with the window, so every check mark is set as its choice is shown.
+void GameApp::createMainWindow() {
+  windows_.main = gui_.createWindow("Minesweeper Orlendis demo", 40, 80, 500, 375, 0,
+                                    gui::TitleBar | gui::MenuBar | gui::StatusLine);
+  windows_.canvas = gui_.createCanvas(windows_.main, 0, 0, canvasWidth, canvasHeight);
+  gui_.setBoardReader(windows_.canvas, &screenReader_.reading);
+  screenReader_.feed = std::make_unique<ScreenReaderFeed>(gui_, windows_.canvas);
+  menus_ = buildMenus(gui_, windows_.main);
+}
+
+void GameApp::createWindows() {
+  const gui::GadgetId main = windows_.main;
+  windows_.options = std::make_unique<OptionsDialog>(gui_, main, options_, [this] {
+    session_.game().doimageupdate(1);
+  });
+  windows_.pleaseWait = std::make_unique<PleaseWaitWindow>(gui_, main);
+  progress_.setDisplay(windows_.pleaseWait.get());
+  windows_.customBoard = std::make_unique<CustomBoardDialog>(
+      gui_, main, [this](int32_t width, int32_t height, int32_t mines) { startClassicGame(width, height, mines, 0); });
+  windows_.bestTimes = std::make_unique<BestTimesWindow>(gui_, main, keepers_.records.records());
+  windows_.statistics = std::make_unique<StatisticsWindow>(
+      gui_, main, [this](const game::GameRecord& game) { watch(game); });
+  windows_.keys = std::make_unique<KeysWindow>(
+      gui_, main, keyboard_.keys(), [this] { return fixedKeys(); },
+      [this] {
+        keyboard_.keys().save(gui_);
+        showRecentreKey();
+      });
+  windows_.options->setKeyOptions({[this] { return keyboard_.pointerKeys(); },
+                                   [this](bool on) { setPointerKeys(on); }, [this] { windows_.keys->open(); }});
+  windows_.figuresLine = std::make_unique<FiguresLine>(gui_, main, keepers_.historyKeeper);
+  gui_.setMenuItemChecked(menus_.item(TagShowFigures), windows_.figuresLine->showFigures());
+  gui_.setMenuItemChecked(menus_.item(TagLiveFigures), windows_.figuresLine->showLive());
+  windows_.helpTexts = composeHelpTexts();
+}
+
+// Everyone who hears the game's life, in the order they must hear it: the
+// figures line reads what the history keeper recorded of the same move.
+void GameApp::listenToSession() {
+  for (GameListener* listener : std::initializer_list<GameListener*>{
+           &keepers_.recordsKeeper, &keepers_.lastGameKeeper, &keepers_.historyKeeper, windows_.figuresLine.get(),
+           this, screenReader_.feed.get()})
+    session_.addListener(*listener);
+  keyboard_.cursor().addListener([this](CursorCell cell) { focusScreenReaderOn(cell); });
+}
+
+void GameApp::startUp() {
+  storage::removeLeftoversAtStart();
+  registerEmbeddedFiles();
+  renderer_.loadAssets();
+  // Before the first window, so no window shows in the wrong palette.
+  look_.showTheme(startingTheme(gui_.readTextSetting(themeSetting, ""), gui_.desktopPaletteDark()));
+  createMainWindow();
+  gui_.setMenuItemChecked(menus_.item(themeTag(look_.theme())), true);
+  settings::loadOptions(options_);
+  look_.setTilesMissing(!renderer_.loadColourTiles());
+  if (look_.tilesMissing()) options_.reducedColors = 1;
+  renderer_.prepare();
+  look_.showZoom(windows_.canvas, gui_.readSetting(zoomSetting, 1));
+  loadKeys();
+  createWindows();
+  session_.setNoGuessBoards(gui_.readSetting("noGuess", 0) != 0);
+  gui_.setMenuItemChecked(menus_.item(TagClassicNoGuess), session_.noGuessBoards());
+  listenToSession();
+  progress_.resetDeadline();
+  startGame(session_.kind());
+  state_.lastScrollTime = gui_.millisecs();
+  showKeptKeyboardPlay();
+  gui_.events().setHook([this](const gui::Event& event) { canvasEventHook(event); });
+  // A warning below then stands over the board, not over an unpainted canvas.
+  state_.eventHookEnabled = true;
+  drawFrame();
+  showContinueAvailable();
+  enableReplayItems();
+  if (look_.tilesMissing()) showGreyModeWarning();
+  keepers_.records.load();
+}
+
+int runGame(gui::Gui& gui) {
+  GameApp app(gui);
+  app.startUp();
+  return app.run();
+}
+
+}  // namespace app

@@ -1,0 +1,73 @@
+// What a won game leaves in the best times: nothing after a hint, and a mark
+// when the keyboard played it.
+#include <gtest/gtest.h>
+
+#include "app/windows/best_times_window.h"
+#include "app/session/game_session.h"
+#include "app/keepers/player_records.h"
+#include "app/keepers/records_keeper.h"
+#include "app/shell_fixture.h"
+
+namespace apptest {
+namespace {
+
+class RecordsKeeperTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    session.addListener(keeper);
+    session.start(game::beginnerBoard.kind());
+  }
+
+  game::cell& cell(int32_t x, int32_t y) { return session.game().getgrid(x / 5, y / 5)->map[x % 5][y % 5]; }
+
+  // The first reveal from `source`, every other safe cell opened directly,
+  // then a last reveal so the session finds the win.
+  void win(game::MoveSource source) {
+    session.play({game::Action::Reveal, 4, 4, 0, source}, true);
+    for (int32_t y = 0; y < 9; ++y) {
+      for (int32_t x = 0; x < 9; ++x) {
+        if (!cell(x, y).mine && !cell(x, y).uncovered) cell(x, y).parent->reveal(x % 5, y % 5);
+      }
+    }
+    fake.now += 4000;
+    session.play({game::Action::Reveal, 4, 4, 0, game::MoveSource::Mouse}, true);
+    ASSERT_EQ(session.game().win, 1);
+  }
+
+  WorkingDirectory directory;
+  fake::FakeGui fake;
+  app::PlayerRecords records{fake};
+  gui::GadgetId mainWindow = fake.createWindow("main", 0, 0, 500, 375, 0, 0);
+  app::BestTimesWindow window{fake, mainWindow, records.records()};
+  app::GameSession session{game::Services{[this] { return fake.now; }, nullptr, 77}, nullptr};
+  app::RecordsKeeper keeper{records, session,
+                            [this](const game::BoardKind& kind, int row) { window.open(kind, row); }};
+};
+
+TEST_F(RecordsKeeperTest, AWinAfterAHintIsNoRecordAndAKeyboardWinIsMarked) {
+  struct Case {
+    const char* name;
+    bool hint;
+    game::MoveSource source;
+    size_t rows;
+    bool keyboard;
+  };
+  for (const Case& c : {Case{"mouse", false, game::MoveSource::Mouse, 1, false},
+                        Case{"keyboard", false, game::MoveSource::Keyboard, 2, true},
+                        Case{"hint", true, game::MoveSource::Keyboard, 2, false}}) {
+    SCOPED_TRACE(c.name);
+    session.restart();
+    if (c.hint) session.noteHintShown();
+    win(c.source);
+    const auto& times = records.records().times(game::beginnerBoard.kind());
+    ASSERT_EQ(times.size(), c.rows);
+    if (!c.hint) {
+      EXPECT_EQ(times.back().keyboard, c.keyboard) << "equal times rank after the earlier";
+    }
+    EXPECT_EQ(fake.gadgetVisible(window.window()), !c.hint) << "the window opens only at a new row";
+    fake.showGadget(window.window(), false);
+  }
+}
+
+}  // namespace
+}  // namespace apptest
