@@ -57,7 +57,7 @@ target_compile_definitions(mos_app PUBLIC MOS_GAME_VERSION="${PROJECT_VERSION}")
 if(MOS_GUI)
   # xcb: whether the X connection broke, when Qt's X11 platform ends the program.
   pkg_check_modules(XCB REQUIRED IMPORTED_TARGET xcb)
-  mos_layer(mos_qt DIRS src/platform/qt LINKS mos_gui mos_gfx Qt6::Widgets PkgConfig::XCB)
+  mos_layer(mos_qt DIRS src/platform/qt LINKS mos_gui mos_gfx mos_storage Qt6::Widgets PkgConfig::XCB)
   # gui::EventQueue::emit must not meet Qt's emit keyword macro.
   target_compile_definitions(mos_qt PUBLIC QT_NO_KEYWORDS)
   add_executable(minesweeper-orlendis src/main.cpp)

@@ -54,6 +54,7 @@ class Settings {
   explicit Settings(std::string path);
 
   const SettingsLoad& loaded() const { return loaded_; }
+  const std::string& path() const { return file_.path(); }
   int readInt(const std::string& key, int fallback) const;
   std::string readText(const std::string& key, const std::string& fallback) const;
   // Sets the key and writes the file at once.

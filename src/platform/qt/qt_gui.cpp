@@ -20,7 +20,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
-#include <QSettings>
 #include <QSignalBlocker>
 #include <QSpinBox>
 #include <QStyle>
@@ -41,6 +40,7 @@
 #include "platform/qt/session_bus.h"
 #include "platform/qt/sourced_list_model.h"
 #include "platform/qt/window_widget.h"
+#include "storage/settings_file.h"
 #include "storage/xdg_paths.h"
 
 namespace gui {
@@ -933,36 +933,34 @@ void QtGui::delay(int ms) {
   }
 }
 
-namespace {
-
 // $XDG_CONFIG_HOME/minesweeper-orlendis/settings.ini, beside config.dat, whose
-// 28 bytes have no room for new settings. The folder comes from the game's own
-// XDG rules, not Qt's: Qt takes a relative XDG_CONFIG_HOME (against the game's
-// folder) and, without HOME, writes under /.config.
-QSettings playerSettings() {
-  const std::string file = storage::appConfigFolder() + "/settings.ini";
-  return QSettings(QString::fromStdString(file), QSettings::IniFormat);
+// 28 bytes have no room for new settings. It is read once, when first asked,
+// through the game's own storage: a FIFO or a huge file in its place can
+// neither hang nor slow the start, and one that is no settings text is set
+// aside with a word to the player.
+storage::Settings& QtGui::playerSettings() {
+  if (!settings_) {
+    settings_.emplace(storage::appConfigFolder() + "/settings.ini");
+    const storage::SettingsLoad& load = settings_->loaded();
+    if (load.cause != storage::SettingsCause::None && load.cause != storage::SettingsCause::Unreadable) {
+      notify("Your settings file " + settings_->path() + " could not be read" +
+             (load.asideAs.empty() ? std::string() : "; it was set aside as " + load.asideAs) +
+             ". The game starts with its usual settings.");
+    }
+  }
+  return *settings_;
 }
 
-}  // namespace
+int QtGui::readSetting(const std::string& key, int fallback) { return playerSettings().readInt(key, fallback); }
 
-int QtGui::readSetting(const std::string& key, int fallback) {
-  bool isNumber = false;
-  const int value = playerSettings().value(QString::fromStdString(key)).toInt(&isNumber);
-  return isNumber ? value : fallback;
-}
-
-void QtGui::writeSetting(const std::string& key, int value) {
-  playerSettings().setValue(QString::fromStdString(key), value);
-}
+void QtGui::writeSetting(const std::string& key, int value) { playerSettings().write(key, value); }
 
 std::string QtGui::readTextSetting(const std::string& key, const std::string& fallback) {
-  const QVariant value = playerSettings().value(QString::fromStdString(key));
-  return value.isValid() ? value.toString().toStdString() : fallback;
+  return playerSettings().readText(key, fallback);
 }
 
 void QtGui::writeTextSetting(const std::string& key, const std::string& value) {
-  playerSettings().setValue(QString::fromStdString(key), QString::fromStdString(value));
+  playerSettings().write(key, value);
 }
 
 const QPalette& QtGui::desktopPalette() const {

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "platform/gui/gui.h"
+#include "storage/settings_file.h"
 
 class QAction;
 class QWidget;
@@ -159,6 +160,8 @@ class QtGui : public Gui {
   bool ending_ = false;
   bool closeOwed_ = false;  // the session ended before the main window was made
   std::function<void()> displayLossKeeper_;
+  storage::Settings& playerSettings();
+  std::optional<storage::Settings> settings_;
 };
 
 }  // namespace gui

@@ -1,4 +1,9 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QTimer>
 
 #include <cstdlib>
 #include <filesystem>
@@ -48,6 +53,32 @@ TEST_F(Settings, AValueThatIsNotANumberGivesTheFallback) {
   std::filesystem::create_directories(home.path() / "minesweeper-orlendis");
   std::ofstream(home.path() / "minesweeper-orlendis" / "settings.ini") << "[General]\nzoom=large\n";
   EXPECT_EQ(gui_->readSetting("zoom", 2), 2);
+}
+
+// A FIFO where the file belongs would block a plain open for ever: it is set
+// aside, the player is told once, and the usual settings apply.
+TEST_F(Settings, AFifoInPlaceOfTheFileIsSetAsideWithAWord) {
+  const std::filesystem::path folder = home.path() / "minesweeper-orlendis";
+  std::filesystem::create_directories(folder);
+  ASSERT_EQ(::mkfifo((folder / "settings.ini").c_str(), 0600), 0);
+  int told = 0;
+  QString text;
+  const auto answer = [&] {
+    if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+      ++told;
+      text = box->text();
+      box->accept();
+    }
+  };
+  QTimer::singleShot(0, answer);
+  EXPECT_EQ(gui_->readSetting("zoom", 2), 2);
+  EXPECT_EQ(gui_->readTextSetting("theme", "classic"), "classic");
+  EXPECT_EQ(told, 1);
+  EXPECT_TRUE(text.contains("set aside")) << text.toStdString();
+  EXPECT_TRUE(std::filesystem::is_fifo(folder / "settings.ini.damaged.1"));
+  gui_->writeSetting("zoom", 3);
+  EXPECT_TRUE(std::filesystem::is_regular_file(folder / "settings.ini"));
+  EXPECT_EQ(gui_->readSetting("zoom", 1), 3);
 }
 
 }  // namespace
