@@ -1,5 +1,7 @@
 #include "app/play/key_bindings.h"
 
+#include <string_view>
+
 #include <utility>
 
 namespace app {
@@ -99,11 +101,12 @@ std::string keyName(int key) {
   return ctrl + "key " + std::to_string(base);
 }
 
-std::vector<FixedKey> scrollAndQuitKeys() {
+std::vector<FixedKey> scrollAndQuitKeys(bool rdfgKeys) {
   std::vector<FixedKey> keys{{gui::KeyEscape, "Quit", PlayBoth}};
   for (const int arrow : {gui::KeyLeft, gui::KeyArrowUp, gui::KeyRight, gui::KeyArrowDown})
     keys.push_back({arrow, "Scroll", PlayOff});
-  for (const char letter : {'W', 'A', 'S', 'D', 'R', 'F', 'G'}) keys.push_back({letter, "Scroll", PlayBoth});
+  const std::string_view letters = rdfgKeys ? "RDFG" : "WASD";
+  for (const char letter : letters) keys.push_back({letter, "Scroll", PlayBoth});
   return keys;
 }
 

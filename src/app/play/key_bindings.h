@@ -70,7 +70,9 @@ class KeyBindings {
 
 // "Ctrl+Space", "F6", "Z", "Left"...
 std::string keyName(int key);
-// The keys of the original controls that keyboard play leaves in place.
-std::vector<FixedKey> scrollAndQuitKeys();
+// The keys of the original controls that keyboard play leaves in place: the
+// scrolling letters of the layout in use only (W A S D, or R D F G), so the
+// other four stay free for the player.
+std::vector<FixedKey> scrollAndQuitKeys(bool rdfgKeys);
 
 }  // namespace app

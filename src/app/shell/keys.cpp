@@ -33,7 +33,7 @@ void GameApp::showKeptKeyboardPlay() { showKeyboardPlay(gui_.readSetting(keyboar
 // The menus' keys and the original scrolling and quitting; Re-center's Space
 // only while keyboard play is off, as keyboard play gives it its own key.
 std::vector<FixedKey> GameApp::fixedKeys() const {
-  std::vector<FixedKey> fixed = scrollAndQuitKeys();
+  std::vector<FixedKey> fixed = scrollAndQuitKeys(options_.rdfgKeys != 0);
   for (const MenuHotKey& hotKey : menus_.hotKeys)
     fixed.push_back({hotKey.key, hotKey.text, hotKey.tag == TagRecentre ? PlayOff : PlayBoth});
   return fixed;

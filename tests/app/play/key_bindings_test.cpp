@@ -30,7 +30,6 @@ TEST_F(KeyConflictTest, AKeyInUseIsRefusedNamingTheKeyAndWhatUsesIt) {
       {KeyAction::CursorLeft, gui::withCtrl('N'), "Ctrl+N is already used by Start new game."},
       {KeyAction::Flag, gui::KeyF6, "F6 is already used by Keyboard play."},
       {KeyAction::Open, 'W', "W is already used by Scroll."},
-      {KeyAction::CursorUp, 'R', "R is already used by Scroll."},
       {KeyAction::Flag, 'P', "P is already used by Pause."},
       {KeyAction::Open, gui::KeySpace, "Space is already used by Open or chord (second key)."},
       {KeyAction::Open, gui::KeyF1, "F1 is already used by Controls info."},
@@ -44,6 +43,9 @@ TEST_F(KeyConflictTest, AKeyInUseIsRefusedNamingTheKeyAndWhatUsesIt) {
       {KeyAction::Recentre, keyEnd, nullptr},
       {KeyAction::FlagSecond, gui::withCtrl('X'), nullptr},
       {KeyAction::CursorLeft, gui::KeyLeft, nullptr},
+      // R D F G scroll only when the options choose them over W A S D.
+      {KeyAction::CursorUp, 'R', nullptr},
+      {KeyAction::Flag, 'F', nullptr},
   };
   for (const ConflictCase& c : cases) {
     app::KeyBindings keys;
@@ -57,6 +59,13 @@ TEST_F(KeyConflictTest, AKeyInUseIsRefusedNamingTheKeyAndWhatUsesIt) {
       EXPECT_EQ(keys.key(c.action), c.key);
     }
   }
+}
+
+TEST_F(KeyConflictTest, OnlyTheScrollingLettersInUseAreTaken) {
+  app->options().rdfgKeys = 1;
+  app::KeyBindings keys;
+  EXPECT_EQ(keys.assign(KeyAction::Flag, 'F', app->fixedKeys()).value_or("accepted"), "F is already used by Scroll.");
+  EXPECT_FALSE(keys.assign(KeyAction::Flag, 'W', app->fixedKeys()));
 }
 
 class KeysWindowTest : public ShellTest {
