@@ -5,6 +5,8 @@
 #include <cmath>
 
 #include "game/board/geometry.h"
+#include "render/hud.h"
+#include "render/hud_picture.h"
 
 namespace app {
 namespace {
@@ -33,9 +35,10 @@ bool held(const InputState& input, std::size_t layout, const Direction& directio
   return (arrowsScroll && input.keyHeld(direction.arrow)) || input.keyHeld(direction.letters[layout]);
 }
 
-// Room kept around the cursor: two cells, and at the bottom the HUD's height too.
+// Room kept around the cursor: two cells, and at the bottom two cells above
+// the HUD, whose labels stand over its digits in the corners.
 constexpr double followMargin = 2.0 * game::cellPixels;
-constexpr double followBottomMargin = followMargin + 24;
+constexpr double followBottomMargin = followMargin + render::hudDigitsRise + render::hudLabelRise;
 // The view covers about 63% of what is left of its way every this many ms.
 constexpr double followTimeMs = 60;
 

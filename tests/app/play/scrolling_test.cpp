@@ -3,6 +3,7 @@
 #include <limits>
 
 #include "app/play/input.h"
+#include "app/play/keyboard_cursor.h"
 #include "app/play/view.h"
 #include "options/options.h"
 #include "render/renderer.h"
@@ -91,6 +92,23 @@ INSTANTIATE_TEST_SUITE_P(Keys, LetterLayoutTest,
                                            LetterCase{1, 'W', 0, 0}, LetterCase{1, 'A', 0, 0},
                                            LetterCase{1, 'S', 0, 0}, LetterCase{1, gui::KeyRight, 150, 0},
                                            LetterCase{7, 'D', 150, 0}, LetterCase{-1, 'W', 0, -150}));
+
+// The cursor in a bottom corner once stood under the HUD's figures, only its
+// top edge showing: the view keeps two cells between it and the HUD's labels.
+TEST_F(ScrollTest, TheFollowingViewKeepsTheCursorTwoCellsClearOfTheHud) {
+  constexpr int canvasWidth = 494, canvasHeight = 323, hudTop = canvasHeight - 70, cell = 16;
+  const app::CursorCell corners[] = {{29, 15}, {0, 15}, {-40, 37}, {12, -9}, {300, 300}};
+  for (const app::CursorCell at : corners) {
+    view = {};
+    while (app::followCursor(view, at, canvasWidth, canvasHeight, 1000)) {
+    }
+    const double top = at.y * cell - view.scrollY, left = at.x * cell - view.scrollX;
+    EXPECT_LE(top + cell, hudTop - 2 * cell) << at.x << "," << at.y;
+    EXPECT_GE(top, 2 * cell) << at.x << "," << at.y;
+    EXPECT_GE(left, 2 * cell) << at.x << "," << at.y;
+    EXPECT_LE(left + cell, canvasWidth - 2 * cell) << at.x << "," << at.y;
+  }
+}
 
 TEST_F(ScrollTest, TheBoardPointTruncatesTowardZero) {
   const struct {
