@@ -364,7 +364,7 @@ std::string formatIni(const IniValues& values) {
   for (const auto& [group, keys] : sections) {
     if (!out.empty()) out += '\n';
     const std::string header = escapedKey(group);
-    out += group.empty() ? "[General]" : equalsIgnoringCase(header, "general") ? "[%General]" : "[" + header + "]";
+    out += group.empty() ? "[General]" : equalsIgnoringCase(header, "general") ? "[%" + header + "]" : "[" + header + "]";
     out += '\n';
     for (const auto& [name, text] : keys) out += escapedKey(name) + "=" + escapedValue(text) + "\n";
   }
