@@ -4,7 +4,7 @@
 #include <unordered_map>
 #include <utility>
 
-#include "app/windows/history_fault_text.h"
+#include "app/keepers/history_fault_text.h"
 #include "game/kept/bytes.h"
 #include "game/kept/history_format.h"
 #include "storage/opened_file.h"

@@ -1,4 +1,4 @@
-#include "app/windows/history_fault_text.h"
+#include "app/keepers/history_fault_text.h"
 
 namespace app {
 

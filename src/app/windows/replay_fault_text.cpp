@@ -1,6 +1,6 @@
 #include "app/windows/replay_fault_text.h"
 
-#include "app/windows/history_fault_text.h"
+#include "app/keepers/history_fault_text.h"
 
 namespace app {
 namespace {

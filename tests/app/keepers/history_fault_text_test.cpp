@@ -1,6 +1,6 @@
 // The words the player reads for what the history's reader found, word for
 // word as the game has always said them.
-#include "app/windows/history_fault_text.h"
+#include "app/keepers/history_fault_text.h"
 
 #include <gtest/gtest.h>
 
