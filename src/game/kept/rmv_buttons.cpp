@@ -123,6 +123,8 @@ void ButtonReader::thisGame(Event event, int32_t x, int32_t y, uint32_t time) {
   }
 }
 
+}  // namespace
+
 Event eventOf(PointerEvent event) {
   switch (event) {
     case PointerEvent::LeftDown: return LeftDown;
@@ -135,8 +137,6 @@ Event eventOf(PointerEvent event) {
   }
   return MouseMove;
 }
-
-}  // namespace
 
 std::vector<Move> movesOfPointer(const GameRecord& game, ButtonRules rules) {
   std::vector<Move> moves;

@@ -15,6 +15,9 @@ enum class ButtonRules : uint8_t { RecordingProgram, ThisGame };
 inline constexpr char buttonsProperty[] = "minesweeper_orlendis_buttons";
 inline constexpr char recordingProgramButtons[] = "recording-program";
 
+// The RMV event of a kept pointer event.
+Event eventOf(PointerEvent event);
+
 // The moves the record's pointer path makes on its board, in order.
 std::vector<Move> movesOfPointer(const GameRecord& game, ButtonRules rules);
 

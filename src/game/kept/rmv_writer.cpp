@@ -130,19 +130,6 @@ void pressFor(EventWriter& events, const Move& move, PlainBoard& board, const Mi
   }
 }
 
-Event eventOf(PointerEvent event) {
-  switch (event) {
-    case PointerEvent::LeftDown: return LeftDown;
-    case PointerEvent::LeftUp: return LeftUp;
-    case PointerEvent::RightDown: return RightDown;
-    case PointerEvent::RightUp: return RightUp;
-    case PointerEvent::MiddleDown: return MiddleDown;
-    case PointerEvent::MiddleUp: return MiddleUp;
-    case PointerEvent::Move: break;
-  }
-  return MouseMove;
-}
-
 // The events, or nothing when they would pass the rate a reader takes.
 std::optional<std::vector<uint8_t>> eventsOf(const GameRecord& game) {
   EventWriter events;
