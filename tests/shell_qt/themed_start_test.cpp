@@ -10,6 +10,7 @@
 #include <optional>
 #include <string>
 
+#include "app/choices/kept_choices.h"
 #include "app/shell/game_app.h"
 #include "app/shell_fixture.h"
 #include "app/shell/theme_choice.h"
@@ -35,9 +36,9 @@ class ThemedStart : public ::testing::TestWithParam<StartCase> {
     // Through Qt's own settings, wherever this process keeps them.
     QSettings settings(QSettings::IniFormat, QSettings::UserScope, "minesweeper-orlendis", "settings");
     if (GetParam().remembered)
-      settings.setValue(app::themeSetting, QString::fromStdString(*GetParam().remembered));
+      settings.setValue(app::choice::theme.key, QString::fromStdString(*GetParam().remembered));
     else
-      settings.remove(app::themeSetting);
+      settings.remove(app::choice::theme.key);
     settings.sync();
     directory.addColourTiles();
     game = std::make_unique<app::GameApp>(*toolkit);

@@ -7,25 +7,25 @@
 namespace app {
 namespace {
 
-constexpr int keyReturn = 13, keyHome = 36, keyShift = 16, keyControl = 17, keyAlt = 18;
+constexpr int keyShift = 16, keyControl = 17, keyAlt = 18;
 
 constexpr std::array<KeyActionInfo, keyActionCount> infos{{
-    {"Cursor left", "keyCursorLeft", gui::KeyLeft, PlayOn},
-    {"Cursor up", "keyCursorUp", gui::KeyArrowUp, PlayOn},
-    {"Cursor right", "keyCursorRight", gui::KeyRight, PlayOn},
-    {"Cursor down", "keyCursorDown", gui::KeyArrowDown, PlayOn},
-    {"Open or chord", "keyOpen", 'Z', PlayBoth},
-    {"Flag or question mark", "keyFlag", 'X', PlayBoth},
-    {"Open or chord (second key)", "keyOpenSecond", gui::KeySpace, PlayOn},
-    {"Open or chord (third key)", "keyOpenThird", keyReturn, PlayOn},
-    {"Flag or question mark (second key)", "keyFlagSecond", gui::withCtrl(gui::KeySpace), PlayOn},
-    {"Re-center (keyboard play)", "keyRecentre", keyHome, PlayOn},
+    {"Cursor left", choice::keyCursorLeft, PlayOn},
+    {"Cursor up", choice::keyCursorUp, PlayOn},
+    {"Cursor right", choice::keyCursorRight, PlayOn},
+    {"Cursor down", choice::keyCursorDown, PlayOn},
+    {"Open or chord", choice::keyOpen, PlayBoth},
+    {"Flag or question mark", choice::keyFlag, PlayBoth},
+    {"Open or chord (second key)", choice::keyOpenSecond, PlayOn},
+    {"Open or chord (third key)", choice::keyOpenThird, PlayOn},
+    {"Flag or question mark (second key)", choice::keyFlagSecond, PlayOn},
+    {"Re-center (keyboard play)", choice::keyRecentre, PlayOn},
 }};
 
 constexpr std::array<std::pair<int, const char*>, 20> namedKeys{{
-    {8, "Backspace"},     {9, "Tab"},       {keyReturn, "Return"}, {gui::KeyPause, "Pause"},
+    {8, "Backspace"},     {9, "Tab"},       {gui::KeyReturn, "Return"}, {gui::KeyPause, "Pause"},
     {gui::KeyEscape, "Escape"}, {gui::KeySpace, "Space"}, {33, "Page Up"}, {34, "Page Down"},
-    {35, "End"},          {keyHome, "Home"}, {gui::KeyLeft, "Left"}, {gui::KeyArrowUp, "Up"},
+    {35, "End"},          {gui::KeyHome, "Home"}, {gui::KeyLeft, "Left"}, {gui::KeyArrowUp, "Up"},
     {gui::KeyRight, "Right"}, {gui::KeyArrowDown, "Down"}, {45, "Insert"}, {46, "Delete"},
     {gui::KeyAdd, "+"},   {gui::KeyEquals, "="}, {gui::KeyMinus, "-"}, {0, "none"},
 }};
@@ -47,7 +47,7 @@ const KeyActionInfo& keyActionInfo(KeyAction action) { return infos[static_cast<
 KeyBindings::KeyBindings() { restoreDefaults(); }
 
 void KeyBindings::restoreDefaults() {
-  for (std::size_t i = 0; i < keyActionCount; ++i) keys_[i] = infos[i].defaultKey;
+  for (std::size_t i = 0; i < keyActionCount; ++i) keys_[i] = infos[i].kept.fallback;
 }
 
 std::optional<KeyAction> KeyBindings::actionOf(int key, KeyMode mode) const {
@@ -77,8 +77,8 @@ std::optional<std::string> KeyBindings::assign(KeyAction action, int key, const 
 // Kept keys are taken as a whole or not at all: one that is no key, or that
 // clashes (a hand-edited file, a menu key added since), puts every key back
 // to its default rather than leave an action without a key.
-void KeyBindings::load(gui::Gui& gui, const std::vector<FixedKey>& fixed) {
-  for (std::size_t i = 0; i < keyActionCount; ++i) keys_[i] = gui.readSetting(infos[i].setting, infos[i].defaultKey);
+void KeyBindings::load(const PlayerChoices& choices, const std::vector<FixedKey>& fixed) {
+  for (std::size_t i = 0; i < keyActionCount; ++i) keys_[i] = choices.get(infos[i].kept);
   for (std::size_t i = 0; i < keyActionCount; ++i) {
     if (conflict(static_cast<KeyAction>(i), keys_[i], fixed)) {
       restoreDefaults();
@@ -87,8 +87,8 @@ void KeyBindings::load(gui::Gui& gui, const std::vector<FixedKey>& fixed) {
   }
 }
 
-void KeyBindings::save(gui::Gui& gui) const {
-  for (std::size_t i = 0; i < keyActionCount; ++i) gui.writeSetting(infos[i].setting, keys_[i]);
+void KeyBindings::save(PlayerChoices& choices) const {
+  for (std::size_t i = 0; i < keyActionCount; ++i) choices.set(infos[i].kept, keys_[i]);
 }
 
 std::string keyName(int key) {

@@ -1,14 +1,15 @@
 #pragma once
 // The keys of keyboard play and of the keys at the pointer, which the player
-// may change (Commands > Options > Keys...). Each is kept per user among the
-// toolkit's settings; the menus' hot keys, the scroll keys and Escape stay
-// as they are and are only checked against.
+// may change (Commands > Options > Keys...). Each is a kept choice; the
+// menus' hot keys, the scroll keys and Escape stay as they are and are only
+// checked against.
 #include <array>
 #include <cstddef>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "app/choices/player_choices.h"
 #include "platform/gui/gui.h"
 
 namespace app {
@@ -32,8 +33,7 @@ enum KeyMode : int { PlayOff = 1, PlayOn = 2, PlayBoth = 3 };
 
 struct KeyActionInfo {
   const char* name;  // what the Keys window and conflict messages call it
-  const char* setting;
-  int defaultKey;    // a key code, gui::withCtrl() with Ctrl
+  const Choice<int>& kept;  // its key and default
   int modes;
 };
 const KeyActionInfo& keyActionInfo(KeyAction action);
@@ -59,8 +59,8 @@ class KeyBindings {
   void restoreDefaults();
 
   // The kept keys; when one is no key or clashes, the defaults.
-  void load(gui::Gui& gui, const std::vector<FixedKey>& fixed);
-  void save(gui::Gui& gui) const;
+  void load(const PlayerChoices& choices, const std::vector<FixedKey>& fixed);
+  void save(PlayerChoices& choices) const;
 
  private:
   std::optional<std::string> conflict(KeyAction action, int key, const std::vector<FixedKey>& fixed) const;

@@ -128,12 +128,12 @@ void GameApp::startClassicGame(int32_t width, int32_t height, int32_t mines, int
 
 void GameApp::setNoGuessBoards(bool on) {
   session_.setNoGuessBoards(on);
-  gui_.writeSetting("noGuess", on ? 1 : 0);
+  choices_.set(choice::noGuessBoards, on);
   gui_.setMenuItemChecked(menus_.item(TagClassicNoGuess), on);
 }
 
 void GameApp::showGreyModeWarning() {
-  options_.reducedColors = 1;
+  choices_.options().reducedColors = 1;
   windows_.options->lockReducedColors();
   tell(render::greyModeWarningText);
 }

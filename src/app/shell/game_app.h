@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "app/access/screen_reader.h"
+#include "app/choices/player_choices.h"
 #include "app/keepers/keepers.h"
 #include "app/play/hints.h"
 #include "app/play/input.h"
@@ -101,7 +102,7 @@ class GameApp : private GameListener {
   const FiguresLine& figuresLine() const { return *windows_.figuresLine; }
   const Menus& menus() const { return menus_; }
   const PleaseWaitWindow& pleaseWaitWindow() const { return *windows_.pleaseWait; }
-  settings::Options& options() { return options_; }
+  settings::Options& options() { return choices_.options(); }
   render::View& view() { return view_; }
   render::Renderer& renderer() { return renderer_; }
   gfx::Graphics& graphics() { return renderer_.graphics(); }
@@ -177,13 +178,13 @@ class GameApp : private GameListener {
 
   gui::Gui& gui_;
   GameClock gameClock_{[this] { return gui_.millisecs(); }};
-  settings::Options options_;
+  PlayerChoices choices_{gui_};
   render::View view_;
   game::Progress progress_;  // the please-wait window once it exists; every game reports here
   render::Renderer renderer_{canvasWidth, canvasHeight};
   ShellState state_;
   Menus menus_;
-  Look look_{gui_, renderer_, menus_};
+  Look look_{gui_, choices_, renderer_, menus_};
   ShellWindows windows_;
   Keepers keepers_;
   ScreenReader screenReader_;

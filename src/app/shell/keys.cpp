@@ -3,12 +3,6 @@
 #include "app/shell/game_app.h"
 
 namespace app {
-namespace {
-
-inline constexpr const char* keyboardPlaySetting = "keyboardPlay";
-inline constexpr const char* pointerKeysSetting = "pointerKeys";
-
-}  // namespace
 
 InputMode GameApp::keyMode() const {
   const gui::GadgetId focus = gui_.activeGadget();
@@ -23,17 +17,17 @@ InputMode GameApp::boardMode() const {
 
 void GameApp::loadKeys() {
   keyMap_.setMenuKeys(menuKeys(menus_));
-  keyboard_.keys().load(gui_, fixedKeys());
-  keyboard_.setPointerKeys(gui_.readSetting(pointerKeysSetting, 1) != 0);
+  keyboard_.keys().load(choices_, fixedKeys());
+  keyboard_.setPointerKeys(choices_.get(choice::pointerKeys));
 }
 
 // After the first game, whose start put the cursor at its middle.
-void GameApp::showKeptKeyboardPlay() { showKeyboardPlay(gui_.readSetting(keyboardPlaySetting, 0) != 0); }
+void GameApp::showKeptKeyboardPlay() { showKeyboardPlay(choices_.get(choice::keyboardPlay)); }
 
 // The menus' keys and the original scrolling and quitting; Re-center's Space
 // only while keyboard play is off, as keyboard play gives it its own key.
 std::vector<FixedKey> GameApp::fixedKeys() const {
-  std::vector<FixedKey> fixed = scrollAndQuitKeys(options_.rdfgKeys != 0);
+  std::vector<FixedKey> fixed = scrollAndQuitKeys(choices_.options().rdfgKeys != 0);
   for (const MenuHotKey& hotKey : menus_.hotKeys)
     fixed.push_back({hotKey.key, hotKey.text, hotKey.tag == TagRecentre ? PlayOff : PlayBoth});
   return fixed;
@@ -53,12 +47,12 @@ void GameApp::focusScreenReaderOn(CursorCell cell) {
 
 void GameApp::setKeyboardPlay(bool on) {
   showKeyboardPlay(on);
-  gui_.writeSetting(keyboardPlaySetting, on ? 1 : 0);
+  choices_.set(choice::keyboardPlay, on);
 }
 
 void GameApp::setPointerKeys(bool on) {
   keyboard_.setPointerKeys(on);
-  gui_.writeSetting(pointerKeysSetting, on ? 1 : 0);
+  choices_.set(choice::pointerKeys, on);
 }
 
 // Re-center's hot key follows the mode: Space opens in keyboard play, and

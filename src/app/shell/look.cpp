@@ -8,8 +8,8 @@ int fittingZoom(int wanted, int screenLimit) {
   return std::clamp(wanted, 1, std::clamp(screenLimit, 1, largestZoom));
 }
 
-Look::Look(gui::Gui& gui, render::Renderer& renderer, const Menus& menus)
-    : gui_(gui), renderer_(renderer), menus_(menus) {}
+Look::Look(gui::Gui& gui, PlayerChoices& choices, render::Renderer& renderer, const Menus& menus)
+    : gui_(gui), choices_(choices), renderer_(renderer), menus_(menus) {}
 
 void Look::showTheme(render::ThemeId id) {
   renderer_.setTheme(id);
@@ -19,7 +19,7 @@ void Look::showTheme(render::ThemeId id) {
 
 void Look::changeTheme(render::ThemeId id) {
   showTheme(id);
-  gui_.writeTextSetting(themeSetting, render::theme(id).key);
+  choices_.set(choice::theme, render::theme(id).key);
 }
 
 void Look::showZoom(gui::GadgetId canvas, int wanted) {
@@ -29,7 +29,7 @@ void Look::showZoom(gui::GadgetId canvas, int wanted) {
 
 void Look::changeZoom(gui::GadgetId canvas, int wanted) {
   showZoom(canvas, wanted);
-  gui_.writeSetting(zoomSetting, zoom_);
+  choices_.set(choice::zoom, zoom_);
 }
 
 }  // namespace app

@@ -1,7 +1,8 @@
 #pragma once
 // The look of the window: the theme and the zoom, and whether the colour
-// tiles could be loaded. Both choices are remembered per user; the theme's
+// tiles could be loaded. Both are kept choices; the theme's
 // menu item carries a check mark once the menus exist.
+#include "app/choices/player_choices.h"
 #include "app/shell/menus.h"
 #include "app/shell/theme_choice.h"
 #include "platform/gui/gui.h"
@@ -9,7 +10,6 @@
 
 namespace app {
 
-inline constexpr const char* zoomSetting = "zoom";
 inline constexpr int largestZoom = 4;
 
 // The wanted zoom within 1 .. largestZoom and what the screen holds.
@@ -17,7 +17,7 @@ int fittingZoom(int wanted, int screenLimit);
 
 class Look {
  public:
-  Look(gui::Gui& gui, render::Renderer& renderer, const Menus& menus);
+  Look(gui::Gui& gui, PlayerChoices& choices, render::Renderer& renderer, const Menus& menus);
 
   render::ThemeId theme() const { return renderer_.themeId(); }
   // The window's palette follows the theme; the board's pictures in view are
@@ -32,6 +32,7 @@ class Look {
 
  private:
   gui::Gui& gui_;
+  PlayerChoices& choices_;
   render::Renderer& renderer_;
   const Menus& menus_;
   int zoom_ = 1;

@@ -11,11 +11,11 @@ constexpr int paintWidth = 500, paintHeight = 375;
 
 void GameApp::drawFrame() {
   if (replay_.active())
-    replay_.drawFrame(options_, gui_.clientWidth(windows_.canvas), gui_.clientHeight(windows_.canvas));
+    replay_.drawFrame(choices_.options(), gui_.clientWidth(windows_.canvas), gui_.clientHeight(windows_.canvas));
   else if (paused())
-    renderer_.drawPausedFrame(session_.game(), options_);
+    renderer_.drawPausedFrame(session_.game(), choices_.options());
   else
-    renderer_.drawFrame(session_.game(), view_, state_.input.pointer, keyboard_.shown(), options_, &progress_);
+    renderer_.drawFrame(session_.game(), view_, state_.input.pointer, keyboard_.shown(), choices_.options(), &progress_);
   const gfx::Graphics& canvas = renderer_.graphics();
   gui_.present(windows_.canvas, canvas.backBuffer().data(), canvas.width(), canvas.height());
 }
@@ -45,7 +45,7 @@ void GameApp::actOnGame(gui::GadgetId focus) {
     PassMoves moves = mouseMoves(input, view_, time);
     keyboard_.addKeyMove(moves, input.keyPressed, keyMap_.ofKey(boardMode(), input.keyPressed), session_.game(),
                          boardPointUnderMouse(input, view_), time);
-    session_.playPass(moves.span(), options_.noQuestionMarks == 0);
+    session_.playPass(moves.span(), choices_.options().noQuestionMarks == 0);
     keyboard_.repeatHeldKey(input, session_.game());
   } else {
     keyboard_.stopRepeating();
@@ -54,8 +54,8 @@ void GameApp::actOnGame(gui::GadgetId focus) {
   // Unsigned difference: the 32-bit clock may wrap.
   const uint32_t now = gui_.millisecs();
   const double elapsed = static_cast<double>(now - state_.lastScrollTime);
-  scrollView(view_, input, options_, elapsed, !keyboard_.on());
-  keyboard_.followWithView(view_, input, options_, gui_.clientWidth(windows_.canvas),
+  scrollView(view_, input, choices_.options(), elapsed, !keyboard_.on());
+  keyboard_.followWithView(view_, input, choices_.options(), gui_.clientWidth(windows_.canvas),
                            gui_.clientHeight(windows_.canvas), elapsed);
   state_.lastScrollTime = now;
 }
@@ -128,12 +128,12 @@ int GameApp::idleWait(bool tookEvent) const {
   if (tookEvent || gui_.events().size() > 0) return 0;
   const render::Pointer& pointer = state_.input.pointer;
   if (pointer.leftDown || pointer.rightDown || pointer.middleDown) return 0;
-  if (scrollKeyHeld(state_.input, options_, !keyboard_.on())) return 0;
+  if (scrollKeyHeld(state_.input, choices_.options(), !keyboard_.on())) return 0;
   if (keyboard_.moving()) return 0;
   if (gui_.gadgetVisible(windows_.pleaseWait->window())) return 0;
   if (replay_.active()) return replay_.stillFor();
   // A timer that stands changes nothing until an event sets it going again.
-  const int still = renderer_.lastFrameStillFor(session_.game(), options_);
+  const int still = renderer_.lastFrameStillFor(session_.game(), choices_.options());
   return still > 0 && gameClock_.held() ? -1 : still;
 }
 

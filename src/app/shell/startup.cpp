@@ -13,10 +13,10 @@ GameApp::GameApp(gui::Gui& gui)
     : gui_(gui),
       progress_([&gui] { return gui.millisecs(); }),
       keepers_(
-          gui, session_, view_, options_,
+          gui, session_, view_, choices_.options(),
           [this](const game::BoardKind& kind, int row) { windows_.bestTimes->open(kind, row); },
           [this] { showContinueAvailable(); }),
-      screenReader_{BoardReading{session_, view_, options_, canvasWidth, canvasHeight}, nullptr},
+      screenReader_{BoardReading{session_, view_, choices_.options(), canvasWidth, canvasHeight}, nullptr},
       replay_(renderer_, view_, progress_, gameClock_,
               [this](const std::string& status) { windows_.figuresLine->lend(status); }),
       session_(gameServices(), [this] { renderer_.releaseChunkPictures(); }) {}
@@ -45,25 +45,25 @@ void GameApp::createMainWindow() {
 
 void GameApp::createWindows() {
   const gui::GadgetId main = windows_.main;
-  windows_.options = std::make_unique<OptionsDialog>(gui_, main, options_, [this] {
+  windows_.options = std::make_unique<OptionsDialog>(gui_, main, choices_, [this] {
     session_.game().doimageupdate(1);
   });
   windows_.pleaseWait = std::make_unique<PleaseWaitWindow>(gui_, main);
   progress_.setDisplay(windows_.pleaseWait.get());
   windows_.customBoard = std::make_unique<CustomBoardDialog>(
-      gui_, main, [this](int32_t width, int32_t height, int32_t mines) { startClassicGame(width, height, mines, 0); });
+      gui_, choices_, main, [this](int32_t width, int32_t height, int32_t mines) { startClassicGame(width, height, mines, 0); });
   windows_.bestTimes = std::make_unique<BestTimesWindow>(gui_, main, keepers_.records.records());
   windows_.statistics = std::make_unique<StatisticsWindow>(
       gui_, main, [this](const game::GameRecord& game) { watch(game); });
   windows_.keys = std::make_unique<KeysWindow>(
       gui_, main, keyboard_.keys(), [this] { return fixedKeys(); },
       [this] {
-        keyboard_.keys().save(gui_);
+        keyboard_.keys().save(choices_);
         showRecentreKey();
       });
   windows_.options->setKeyOptions({[this] { return keyboard_.pointerKeys(); },
                                    [this](bool on) { setPointerKeys(on); }, [this] { windows_.keys->open(); }});
-  windows_.figuresLine = std::make_unique<FiguresLine>(gui_, main, keepers_.historyKeeper);
+  windows_.figuresLine = std::make_unique<FiguresLine>(gui_, choices_, main, keepers_.historyKeeper);
   gui_.setMenuItemChecked(menus_.item(TagShowFigures), windows_.figuresLine->showFigures());
   gui_.setMenuItemChecked(menus_.item(TagLiveFigures), windows_.figuresLine->showLive());
   windows_.helpTexts = composeHelpTexts();
@@ -84,17 +84,17 @@ void GameApp::startUp() {
   registerEmbeddedFiles();
   renderer_.loadAssets();
   // Before the first window, so no window shows in the wrong palette.
-  look_.showTheme(startingTheme(gui_.readTextSetting(themeSetting, ""), gui_.desktopPaletteDark()));
+  look_.showTheme(startingTheme(choices_.get(choice::theme), gui_.desktopPaletteDark()));
   createMainWindow();
   gui_.setMenuItemChecked(menus_.item(themeTag(look_.theme())), true);
-  settings::loadOptions(options_);
+  choices_.loadOptions();
   look_.setTilesMissing(!renderer_.loadColourTiles());
-  if (look_.tilesMissing()) options_.reducedColors = 1;
+  if (look_.tilesMissing()) choices_.options().reducedColors = 1;
   renderer_.prepare();
-  look_.showZoom(windows_.canvas, gui_.readSetting(zoomSetting, 1));
+  look_.showZoom(windows_.canvas, choices_.get(choice::zoom));
   loadKeys();
   createWindows();
-  session_.setNoGuessBoards(gui_.readSetting("noGuess", 0) != 0);
+  session_.setNoGuessBoards(choices_.get(choice::noGuessBoards));
   gui_.setMenuItemChecked(menus_.item(TagClassicNoGuess), session_.noGuessBoards());
   listenToSession();
   progress_.resetDeadline();

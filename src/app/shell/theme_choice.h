@@ -1,14 +1,11 @@
 #pragma once
-// The player's theme: chosen in Commands > Theme, remembered per user among
-// the toolkit's settings as "classic", "dark" or "high-contrast".
+// The player's theme: chosen in Commands > Theme and kept as choice::theme.
 #include <optional>
 #include <string>
 
 #include "render/theme.h"
 
 namespace app {
-
-inline constexpr const char* themeSetting = "theme";
 
 // The theme a run starts in: the one remembered, else Dark on a desktop whose
 // own palette is dark and Classic on any other.

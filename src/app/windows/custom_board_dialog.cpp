@@ -10,10 +10,6 @@
 namespace app {
 namespace {
 
-constexpr const char* widthKey = "custom/width";
-constexpr const char* heightKey = "custom/height";
-constexpr const char* minesKey = "custom/mines";
-
 std::string limitsText(int minimum, int maximum) {
   return std::to_string(minimum) + " to " + std::to_string(maximum);
 }
@@ -31,8 +27,8 @@ std::string densityText(int mines, int most, int cells) {
 
 }  // namespace
 
-CustomBoardDialog::CustomBoardDialog(gui::Gui& gui, gui::GadgetId parent, Start start)
-    : gui_(gui), start_(std::move(start)) {
+CustomBoardDialog::CustomBoardDialog(gui::Gui& gui, PlayerChoices& choices, gui::GadgetId parent, Start start)
+    : gui_(gui), choices_(choices), start_(std::move(start)) {
   using game::largestSide, game::smallestSide;
   window_ = gui_.createWindow("Custom board", 40, 40, 260, 182, parent,
                              gui::TitleBar | gui::Hidden | gui::Centered | gui::Modal);
@@ -64,9 +60,9 @@ void CustomBoardDialog::showLimits() {
 }
 
 void CustomBoardDialog::open() {
-  gui_.setNumber(width_, gui_.readSetting(widthKey, 30));
-  gui_.setNumber(height_, gui_.readSetting(heightKey, 16));
-  gui_.setNumber(mines_, gui_.readSetting(minesKey, 99));
+  gui_.setNumber(width_, choices_.get(choice::customWidth));
+  gui_.setNumber(height_, choices_.get(choice::customHeight));
+  gui_.setNumber(mines_, choices_.get(choice::customMines));
   showLimits();
   gui_.showGadget(window_, true);
   gui_.activateGadget(width_);
@@ -75,9 +71,9 @@ void CustomBoardDialog::open() {
 void CustomBoardDialog::accept() {
   const int width = gui_.number(width_), height = gui_.number(height_);
   const int mines = std::min(gui_.number(mines_), mostMines());
-  gui_.writeSetting(widthKey, width);
-  gui_.writeSetting(heightKey, height);
-  gui_.writeSetting(minesKey, mines);
+  choices_.set(choice::customWidth, width);
+  choices_.set(choice::customHeight, height);
+  choices_.set(choice::customMines, mines);
   gui_.showGadget(window_, false);
   start_(width, height, mines);
 }

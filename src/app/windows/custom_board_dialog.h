@@ -2,11 +2,12 @@
 // The Custom board window: width, height and mines, each with its limits
 // beside it, and the density of mines. The mines the player typed stay while
 // the size changes; OK plays at most what the board takes. The values chosen
-// last are remembered per user.
+// last are a kept choice.
 #include <cstdint>
 #include <functional>
 #include <string>
 
+#include "app/choices/player_choices.h"
 #include "app/windows/dialog.h"
 #include "platform/gui/gui.h"
 
@@ -16,7 +17,7 @@ class CustomBoardDialog : public Dialog {
  public:
   using Start = std::function<void(int32_t width, int32_t height, int32_t mines)>;
 
-  CustomBoardDialog(gui::Gui& gui, gui::GadgetId parent, Start start);
+  CustomBoardDialog(gui::Gui& gui, PlayerChoices& choices, gui::GadgetId parent, Start start);
 
   // Shows the window with the remembered values.
   void open();
@@ -43,6 +44,7 @@ class CustomBoardDialog : public Dialog {
   void accept();
 
   gui::Gui& gui_;
+  PlayerChoices& choices_;
   Start start_;
   gui::GadgetId window_ = 0, width_ = 0, height_ = 0, mines_ = 0, minesLimits_ = 0, density_ = 0;
   gui::GadgetId ok_ = 0, cancel_ = 0;

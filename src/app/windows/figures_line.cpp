@@ -8,8 +8,6 @@
 namespace app {
 namespace {
 
-constexpr const char* figuresSetting = "showFigures";
-constexpr const char* liveSetting = "liveFigures";
 
 std::string fixed(double value, int decimals) {
   char text[32];
@@ -64,19 +62,19 @@ std::string liveText(const LiveCounts& counts) {
   return line + "  Clicks " + std::to_string(counts.clicks);
 }
 
-FiguresLine::FiguresLine(gui::Gui& gui, gui::GadgetId window, const HistoryKeeper& history)
-    : gui_(gui), window_(window), history_(history),
-      showFigures_(gui.readSetting(figuresSetting, 1) != 0), showLive_(gui.readSetting(liveSetting, 0) != 0) {}
+FiguresLine::FiguresLine(gui::Gui& gui, PlayerChoices& choices, gui::GadgetId window, const HistoryKeeper& history)
+    : gui_(gui), choices_(choices), window_(window), history_(history),
+      showFigures_(choices.get(choice::showFigures)), showLive_(choices.get(choice::liveFigures)) {}
 
 void FiguresLine::setShowFigures(bool on) {
   showFigures_ = on;
-  gui_.writeSetting(figuresSetting, on ? 1 : 0);
+  choices_.set(choice::showFigures, on);
   followOptions();
 }
 
 void FiguresLine::setShowLive(bool on) {
   showLive_ = on;
-  gui_.writeSetting(liveSetting, on ? 1 : 0);
+  choices_.set(choice::liveFigures, on);
   followOptions();
 }
 

@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 
+#include "app/choices/player_choices.h"
 #include "app/session/game_session.h"
 #include "app/keepers/history_keeper.h"
 #include "game/board/three_bv.h"
@@ -31,9 +32,9 @@ class FiguresLine : public GameListener {
  public:
   // The moves come from `history`, which records the game: it must hear the
   // session's games before this line does.
-  FiguresLine(gui::Gui& gui, gui::GadgetId window, const HistoryKeeper& history);
+  FiguresLine(gui::Gui& gui, PlayerChoices& choices, gui::GadgetId window, const HistoryKeeper& history);
 
-  // Each kept in the settings: the figures after a game (on unless the
+  // Each a kept choice: the figures after a game (on unless the
   // player turned them off), the live counters (off unless turned on).
   void setShowFigures(bool on);
   void setShowLive(bool on);
@@ -56,9 +57,10 @@ class FiguresLine : public GameListener {
   void followOptions();
 
   gui::Gui& gui_;
+  PlayerChoices& choices_;
   gui::GadgetId window_;
   const HistoryKeeper& history_;
-  bool showFigures_ = true, showLive_ = false;
+  bool showFigures_, showLive_;
   bool classic_ = false;
   bool continued_ = false;  // its moves before the continue are not known: no figures at its end
   std::optional<game::ThreeBVMap> map_;  // the board's 3BV units, once its mines are down

@@ -18,8 +18,8 @@ struct StatusTexts {
 
 }  // namespace
 
-OptionsDialog::OptionsDialog(gui::Gui& gui, gui::GadgetId parent, settings::Options& record, RedrawRequest redraw)
-    : gui_(gui), record_(record), redraw_(std::move(redraw)) {
+OptionsDialog::OptionsDialog(gui::Gui& gui, gui::GadgetId parent, PlayerChoices& choices, RedrawRequest redraw)
+    : gui_(gui), choices_(choices), redraw_(std::move(redraw)) {
   build(parent);
   showOptionsInDialog();
 }
@@ -68,7 +68,7 @@ bool OptionsDialog::checked(gui::GadgetId box) const { return gui_.buttonState(b
 void OptionsDialog::setChecked(gui::GadgetId box, int32_t value) { gui_.setButtonState(box, value ? 1 : 0); }
 
 bool OptionsDialog::applyOptionsDialog() {
-  settings::Options& record = record_;
+  settings::Options& record = choices_.options();
   record.rdfgKeys = checked(rdfg_);
   for (std::size_t speed = 0; speed < speed_.size(); ++speed) {
     if (checked(speed_[speed])) record.scrollSpeed = static_cast<int32_t>(speed);
@@ -88,13 +88,13 @@ bool OptionsDialog::applyOptionsDialog() {
   }
 
   // The values already took effect; the player is told when they will not last.
-  const storage::Status saved = settings::saveOptions(record);
+  const storage::Status saved = choices_.saveOptions();
   gui_.setStatusText(window_, saved.ok() ? savedText : notSavedText + saved.reason);
   return saved.ok();
 }
 
 void OptionsDialog::showOptionsInDialog() {
-  const settings::Options& record = record_;
+  const settings::Options& record = choices_.options();
   setChecked(rdfg_, record.rdfgKeys);
   for (std::size_t speed = 0; speed < speed_.size(); ++speed) {
     setChecked(speed_[speed], record.scrollSpeed == static_cast<int32_t>(speed));

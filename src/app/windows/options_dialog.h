@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <functional>
 
-#include "options/options.h"
+#include "app/choices/player_choices.h"
 #include "app/windows/dialog.h"
 #include "platform/gui/gui.h"
 
@@ -16,9 +16,9 @@ class OptionsDialog : public Dialog {
   // Asked for when a change must redraw every cached chunk picture.
   using RedrawRequest = std::function<void()>;
 
-  // Builds the window hidden, centred over `parent`, and shows the record in
-  // it. The record is the shell's; OK and Apply change and save it.
-  OptionsDialog(gui::Gui& gui, gui::GadgetId parent, settings::Options& record, RedrawRequest redraw);
+  // Builds the window hidden, centred over `parent`, and shows the player's
+  // options in it; OK and Apply change and save them.
+  OptionsDialog(gui::Gui& gui, gui::GadgetId parent, PlayerChoices& choices, RedrawRequest redraw);
 
   // False when the options could not be saved; the status bar says why.
   bool applyOptionsDialog();
@@ -65,7 +65,7 @@ class OptionsDialog : public Dialog {
   void cancel();
 
   gui::Gui& gui_;
-  settings::Options& record_;
+  PlayerChoices& choices_;
   RedrawRequest redraw_;
   gui::GadgetId window_ = 0;
   gui::GadgetId rdfg_ = 0;

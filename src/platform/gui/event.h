@@ -29,9 +29,11 @@ enum EventId : int {
 
 // The up and down arrows are named apart from the KeyUp and KeyDown events.
 enum Key : int {
+  KeyReturn = 13,
   KeyPause = 19,
   KeySpace = 32,
   KeyEscape = 27,
+  KeyHome = 36,
   KeyLeft = 37,
   KeyArrowUp = 38,
   KeyRight = 39,

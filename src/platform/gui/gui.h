@@ -170,6 +170,7 @@ class Gui {
 
   // Small per-user settings beside the options file (zoom, remembered
   // choices), kept by the toolkit; a missing or unreadable value is `fallback`.
+  // The shell reads and writes them only through its declared kept choices.
   virtual int readSetting(const std::string& key, int fallback) = 0;
   virtual void writeSetting(const std::string& key, int value) = 0;
   virtual std::string readTextSetting(const std::string& key, const std::string& fallback) = 0;

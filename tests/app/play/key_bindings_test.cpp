@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "app/choices/kept_choices.h"
 #include "app/play/key_bindings.h"
 #include "app/shell/menus.h"
 #include "app/shell_fixture.h"
@@ -98,7 +99,7 @@ TEST_F(KeysWindowTest, ARefusedKeyIsNamedAndChangesNothing) {
   EXPECT_EQ(app->keyBindings().key(KeyAction::Flag), 'X');
   EXPECT_EQ(shownKey(KeyAction::Flag), "X");
   EXPECT_EQ(fake.gadget(window().keyField()).text, "X");
-  EXPECT_EQ(fake.settings.count("keyFlag"), 0u);
+  EXPECT_EQ(fake.settings.count(app::choice::keyFlag.key), 0u);
 }
 
 TEST_F(KeysWindowTest, ANewKeyIsShownKeptAndPlayed) {
@@ -106,7 +107,7 @@ TEST_F(KeysWindowTest, ANewKeyIsShownKeptAndPlayed) {
   setKey(KeyAction::CursorRight, 'L');
   EXPECT_EQ(status(), "Cursor right: L");
   EXPECT_EQ(shownKey(KeyAction::CursorRight), "L");
-  EXPECT_EQ(fake.settings["keyCursorRight"], 'L');
+  EXPECT_EQ(fake.settings[app::choice::keyCursorRight.key], 'L');
   setKey(KeyAction::Recentre, keyEnd);
   fake.chooseMenu(app::TagKeyboardPlay);
   passes();
@@ -127,19 +128,19 @@ TEST_F(KeysWindowTest, DefaultsBringEveryKeyBack) {
   fake.click(window().defaultsButton());
   passes();
   EXPECT_EQ(app->keyBindings().key(KeyAction::Open), 'Z');
-  EXPECT_EQ(fake.settings["keyOpen"], 'Z');
+  EXPECT_EQ(fake.settings[app::choice::keyOpen.key], 'Z');
   EXPECT_EQ(shownKey(KeyAction::Open), "Z");
 }
 
 TEST_F(KeysWindowTest, KeptKeysThatClashOrAreNoKeysGiveTheDefaults) {
-  const std::pair<const char*, int> kept[] = {{"keyFlag", 'Z'}, {"keyOpen", -5}, {"keyRecentre", gui::KeyF2}};
+  const std::pair<const char*, int> kept[] = {{app::choice::keyFlag.key, 'Z'}, {app::choice::keyOpen.key, -5}, {app::choice::keyRecentre.key, gui::KeyF2}};
   for (const auto& [setting, value] : kept) {
     fake.settings.clear();
     fake.settings[setting] = value;
     restartApp();
     for (std::size_t i = 0; i < app::keyActionCount; ++i) {
       const KeyAction action = static_cast<KeyAction>(i);
-      EXPECT_EQ(app->keyBindings().key(action), app::keyActionInfo(action).defaultKey) << setting;
+      EXPECT_EQ(app->keyBindings().key(action), app::keyActionInfo(action).kept.fallback) << setting;
     }
   }
 }

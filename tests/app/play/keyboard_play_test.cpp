@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <vector>
 
+#include "app/choices/kept_choices.h"
 #include "app/play/key_bindings.h"
 #include "app/shell/menus.h"
 #include "app/shell_fixture.h"
@@ -284,7 +285,7 @@ TEST_F(KeyboardPlayTest, KeysAtThePointerCanBeTurnedOffInTheOptions) {
   fake.click(dialog.okButton());
   passes(2);
   EXPECT_FALSE(app->pointerKeys());
-  EXPECT_EQ(fake.settings["pointerKeys"], 0);
+  EXPECT_EQ(fake.settings[app::choice::pointerKeys.key], 0);
   const app::CursorCell cell = startBeginnerAndPointAtACoveredSafeCell();
   press('Z');
   press('X');

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "app/choices/kept_choices.h"
 #include "app/windows/help_texts.h"
 #include "app/shell/menus.h"
 #include "game/board/mine_field.h"
@@ -44,21 +45,21 @@ TEST_F(NoGuessOption, TheItemFollowsTheFourBoardsUncheckedAndTogglesRemembered) 
   EXPECT_EQ(fake.gadget(item()).text, "&No-guess boards");
   EXPECT_TRUE(fake.gadget(item()).checkable);
   EXPECT_FALSE(checked());
-  EXPECT_EQ(fake.settings.count("noGuess"), 0u) << "nothing is written before the player chooses";
+  EXPECT_EQ(fake.settings.count(app::choice::noGuessBoards.key), 0u) << "nothing is written before the player chooses";
 
   choose(app::TagClassicNoGuess);
   EXPECT_TRUE(checked());
   EXPECT_TRUE(app->session().noGuessBoards());
-  EXPECT_EQ(fake.settings["noGuess"], 1);
+  EXPECT_EQ(fake.settings[app::choice::noGuessBoards.key], 1);
   choose(app::TagClassicNoGuess);
   EXPECT_FALSE(checked());
   EXPECT_FALSE(app->session().noGuessBoards());
-  EXPECT_EQ(fake.settings["noGuess"], 0);
+  EXPECT_EQ(fake.settings[app::choice::noGuessBoards.key], 0);
 }
 
 TEST_F(NoGuessOption, TheRememberedChoiceIsCheckedAtStartUp) {
   fake::FakeGui next;
-  next.settings["noGuess"] = 1;
+  next.settings[app::choice::noGuessBoards.key] = 1;
   app::GameApp started(next);
   started.startUp();
   EXPECT_TRUE(started.session().noGuessBoards());

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "app/choices/kept_choices.h"
 #include "app/shell/theme_choice.h"
 #include "app/shell_fixture.h"
 
@@ -43,14 +44,14 @@ class ThemeStartTest : public ShellTest {
 };
 
 TEST_F(ThemeStartTest, StartsInTheRememberedTheme) {
-  fake.textSettings[app::themeSetting] = "dark";
+  fake.textSettings[app::choice::theme.key] = "dark";
   start();
   expectTheme(ThemeId::Dark);
   EXPECT_TRUE(fake.darkPalette) << "menus and windows are dark too";
 }
 
 TEST_F(ThemeStartTest, StartsInHighContrastInTheDesktopsOwnPalette) {
-  fake.textSettings[app::themeSetting] = "high-contrast";
+  fake.textSettings[app::choice::theme.key] = "high-contrast";
   start();
   expectTheme(ThemeId::HighContrast);
   EXPECT_FALSE(fake.darkPalette);
@@ -95,11 +96,11 @@ TEST_F(ShellTest, AChosenThemeIsShownKeptAndBackAtTheNextStart) {
   passes();
   EXPECT_EQ(app->renderer().themeId(), ThemeId::Dark);
   EXPECT_TRUE(fake.darkPalette);
-  EXPECT_EQ(fake.textSettings[app::themeSetting], "dark");
+  EXPECT_EQ(fake.textSettings[app::choice::theme.key], "dark");
   fake.chooseMenu(app::themeTag(ThemeId::HighContrast));
   passes();
   EXPECT_FALSE(fake.darkPalette) << "high contrast keeps the desktop's palette";
-  EXPECT_EQ(fake.textSettings[app::themeSetting], "high-contrast");
+  EXPECT_EQ(fake.textSettings[app::choice::theme.key], "high-contrast");
   restartApp();
   EXPECT_EQ(app->renderer().themeId(), ThemeId::HighContrast);
   EXPECT_EQ(fake.gadget(fake.menuItem(app::themeTag(ThemeId::HighContrast))).state, 1);

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "app/choices/kept_choices.h"
 #include "app/shell/look.h"
 #include "app/shell_fixture.h"
 
@@ -67,7 +68,7 @@ TEST_F(ZoomTest, StepsBetweenOneAndFourAndIsRememberedAtEachStep) {
     choose(step.tag);
     EXPECT_EQ(app->zoom(), step.zoom);
     EXPECT_EQ(canvasScale(), step.zoom);
-    EXPECT_EQ(fake.settings.at(app::zoomSetting), step.zoom);
+    EXPECT_EQ(fake.settings.at(app::choice::zoom.key), step.zoom);
   }
   EXPECT_FALSE(directory.configWritten()) << "the zoom is no option of the options file";
 }
@@ -92,7 +93,7 @@ TEST_F(ZoomTest, KeepsTheCanvasInCanvasPixels) {
 class RememberedZoomTest : public ShellTest {
  protected:
   void SetUp() override {
-    fake.settings[app::zoomSetting] = 3;
+    fake.settings[app::choice::zoom.key] = 3;
     ShellTest::SetUp();
   }
 };
@@ -105,7 +106,7 @@ TEST_F(RememberedZoomTest, IsShownAtStartUp) {
 class RememberedZoomOnASmallScreenTest : public ShellTest {
  protected:
   void SetUp() override {
-    fake.settings[app::zoomSetting] = 4;
+    fake.settings[app::choice::zoom.key] = 4;
     fake.screenScaleLimit = 2;
     ShellTest::SetUp();
   }
@@ -113,7 +114,7 @@ class RememberedZoomOnASmallScreenTest : public ShellTest {
 
 TEST_F(RememberedZoomOnASmallScreenTest, ShowsWhatFitsAndKeepsTheWish) {
   EXPECT_EQ(app->zoom(), 2);
-  EXPECT_EQ(fake.settings.at(app::zoomSetting), 4) << "a larger screen next time shows it again";
+  EXPECT_EQ(fake.settings.at(app::choice::zoom.key), 4) << "a larger screen next time shows it again";
 }
 
 }  // namespace

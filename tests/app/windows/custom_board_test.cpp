@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "app/choices/kept_choices.h"
 #include "app/shell/menus.h"
 #include "app/shell_fixture.h"
 
@@ -87,7 +88,7 @@ TEST_F(CustomBoardTest, OKPlaysAtMostTheMinesTheBoardTakesAndRemembersThat) {
   fake.click(dialog().okButton());
   passes();
   EXPECT_EQ(app->currentGame().totalmines, 64);
-  EXPECT_EQ(fake.settings["custom/mines"], 64);
+  EXPECT_EQ(fake.settings[app::choice::customMines.key], 64);
 }
 
 TEST_F(CustomBoardTest, OKStartsTheBoardRemembersItAndF2ReplaysIt) {

@@ -17,10 +17,10 @@ class OptionsDialogTest : public ::testing::Test {
  protected:
   void SetUp() override {
     mainWindow = fake.createWindow("main", 40, 80, 500, 375, 0, gui::TitleBar | gui::MenuBar);
-    dialog = std::make_unique<app::OptionsDialog>(fake, mainWindow, record, [this] { ++redraws; });
+    dialog = std::make_unique<app::OptionsDialog>(fake, mainWindow, choices, [this] { ++redraws; });
   }
 
-  settings::Options& options() { return record; }
+  settings::Options& options() { return choices.options(); }
 
   std::string status() const { return fake.statusText(dialog->window()); }
   bool applyEnabled() const { return fake.gadgetEnabled(dialog->applyButton()); }
@@ -44,7 +44,7 @@ class OptionsDialogTest : public ::testing::Test {
   WorkingDirectory directory;
   fake::FakeGui fake;
   gui::GadgetId mainWindow = 0;
-  settings::Options record;
+  app::PlayerChoices choices{fake};
   std::unique_ptr<app::OptionsDialog> dialog;
   int redraws = 0;
 };
