@@ -8,7 +8,7 @@
 #include <functional>
 #include <optional>
 
-#include "app/keepers/kept_file.h"
+#include "app/keepers/player_file.h"
 #include "game/board/minesweeperindex.h"
 #include "game/kept/records.h"
 #include "platform/gui/gui.h"
@@ -39,7 +39,7 @@ class PlayerRecords {
   void change(const std::function<bool()>& add, bool makeFolder);
   storage::Change takeIn(const storage::Contents& found, const std::function<bool()>& add);
 
-  KeptFile file_;
+  PlayerFile file_;
   game::Records records_;
 };
 

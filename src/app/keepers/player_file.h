@@ -16,12 +16,12 @@
 
 namespace app {
 
-class KeptFile {
+class PlayerFile {
  public:
   // `name` inside $XDG_DATA_HOME/minesweeper-orlendis; a larger file is
   // damaged. `afterDamage` ends the message about a damaged file: what the
   // game does without it.
-  KeptFile(gui::Gui& gui, const std::string& name, std::size_t largest, std::string afterDamage);
+  PlayerFile(gui::Gui& gui, const std::string& name, std::size_t largest, std::string afterDamage);
 
   const std::string& path() const { return file_.path(); }
   bool exists() const { return file_.exists(); }

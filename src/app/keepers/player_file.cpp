@@ -1,4 +1,4 @@
-#include "app/keepers/kept_file.h"
+#include "app/keepers/player_file.h"
 
 #include <utility>
 
@@ -6,20 +6,20 @@
 
 namespace app {
 
-KeptFile::KeptFile(gui::Gui& gui, const std::string& name, std::size_t largest, std::string afterDamage)
+PlayerFile::PlayerFile(gui::Gui& gui, const std::string& name, std::size_t largest, std::string afterDamage)
     : gui_(gui), file_(storage::appDataFolder(), name, largest), afterDamage_(std::move(afterDamage)) {}
 
-bool KeptFile::update(const ChangeFunction& change, bool makeFolder) { return tell(file_.update(change, makeFolder)); }
+bool PlayerFile::update(const ChangeFunction& change, bool makeFolder) { return tell(file_.update(change, makeFolder)); }
 
-bool KeptFile::updateOpened(const OpenedChange& change) { return tell(file_.updateOpened(change)); }
+bool PlayerFile::updateOpened(const OpenedChange& change) { return tell(file_.updateOpened(change)); }
 
-bool KeptFile::replace(std::span<const uint8_t> bytes) { return tell(file_.replace(bytes)); }
+bool PlayerFile::replace(std::span<const uint8_t> bytes) { return tell(file_.replace(bytes)); }
 
-bool KeptFile::append(std::span<const uint8_t> bytes, std::span<const uint8_t> firstBytes) {
+bool PlayerFile::append(std::span<const uint8_t> bytes, std::span<const uint8_t> firstBytes) {
   return tell(file_.append(bytes, firstBytes));
 }
 
-void KeptFile::tellDamage(const storage::Outcome& outcome) {
+void PlayerFile::tellDamage(const storage::Outcome& outcome) {
   if (toldDamaged_) return;
   toldDamaged_ = true;
   std::string text = "The file " + path() + " cannot be used (" + outcome.damage + ").";
@@ -31,7 +31,7 @@ void KeptFile::tellDamage(const storage::Outcome& outcome) {
   gui_.notify(text + " " + afterDamage_);
 }
 
-bool KeptFile::tell(const storage::Outcome& outcome) {
+bool PlayerFile::tell(const storage::Outcome& outcome) {
   if (outcome.damaged()) tellDamage(outcome);
   if (outcome.status.ok() && outcome.asideStatus.ok()) return true;
   if (outcome.status.ok() || toldUnwritable_) return false;
