@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "app/keepers/file_fault_text.h"
 #include "storage/xdg_paths.h"
 
 namespace app {
@@ -9,9 +10,21 @@ namespace app {
 PlayerFile::PlayerFile(gui::Gui& gui, const std::string& name, std::size_t largest, std::string afterDamage)
     : gui_(gui), file_(storage::appDataFolder(), name, largest), afterDamage_(std::move(afterDamage)) {}
 
-bool PlayerFile::update(const ChangeFunction& change, bool makeFolder) { return tell(file_.update(change, makeFolder)); }
+storage::Change PlayerFile::decided(Decision decision) {
+  refused_ = std::move(decision.damage);
+  decision.change.setAside = refused_.has_value();
+  return std::move(decision.change);
+}
 
-bool PlayerFile::updateOpened(const OpenedChange& change) { return tell(file_.updateOpened(change)); }
+bool PlayerFile::update(const ChangeFunction& change, bool makeFolder) {
+  refused_.reset();
+  return tell(file_.update([&](const storage::Contents& found) { return decided(change(found)); }, makeFolder));
+}
+
+bool PlayerFile::updateOpened(const OpenedChange& change) {
+  refused_.reset();
+  return tell(file_.updateOpened([&](const storage::OpenedFile* file) { return decided(change(file)); }));
+}
 
 bool PlayerFile::replace(std::span<const uint8_t> bytes) { return tell(file_.replace(bytes)); }
 
@@ -22,13 +35,8 @@ bool PlayerFile::append(std::span<const uint8_t> bytes, std::span<const uint8_t>
 void PlayerFile::tellDamage(const storage::Outcome& outcome) {
   if (toldDamaged_) return;
   toldDamaged_ = true;
-  std::string text = "The file " + path() + " cannot be used (" + outcome.damage + ").";
-  if (outcome.asideStatus.ok()) {
-    text += " It has been moved aside as " + outcome.asideAs + ".";
-  } else {
-    text += " It could not be moved aside (" + outcome.asideStatus.reason + ") and is left as it is.";
-  }
-  gui_.notify(text + " " + afterDamage_);
+  const FileDamage damage = outcome.refused && refused_ ? *refused_ : FileDamage{outcome.unreadable};
+  gui_.notify(damagedFileText(path(), damage, outcome, afterDamage_));
 }
 
 bool PlayerFile::tell(const storage::Outcome& outcome) {
@@ -36,12 +44,7 @@ bool PlayerFile::tell(const storage::Outcome& outcome) {
   if (outcome.status.ok() && outcome.asideStatus.ok()) return true;
   if (outcome.status.ok() || toldUnwritable_) return false;
   toldUnwritable_ = true;
-  if (outcome.folderWrong) {
-    gui_.notify("The folder " + outcome.culprit + " cannot be used (" + outcome.status.reason + "), so " + path() +
-                " can be neither read nor saved. The game goes on without it.");
-  } else {
-    gui_.notify("The file " + path() + " could not be saved: " + outcome.status.reason);
-  }
+  gui_.notify(outcome.folderWrong ? wrongFolderText(path(), outcome) : unsavedFileText(path(), outcome.status));
   return false;
 }
 

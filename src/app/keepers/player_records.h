@@ -37,7 +37,7 @@ class PlayerRecords {
   // writes it back when `add` changed something or the file was damaged.
   // When the file cannot be used at all, `add` still changes the table.
   void change(const std::function<bool()>& add, bool makeFolder);
-  storage::Change takeIn(const storage::Contents& found, const std::function<bool()>& add);
+  Decision takeIn(const storage::Contents& found, const std::function<bool()>& add);
 
   PlayerFile file_;
   game::Records records_;

@@ -4,9 +4,11 @@
 
 #include <filesystem>
 #include <functional>
+#include <span>
 #include <string>
 #include <vector>
 
+#include "app/keepers/file_fault_text.h"
 #include "app/keepers/last_game.h"
 #include "app/keepers/player_records.h"
 #include "app/shell_fixture.h"
@@ -48,6 +50,20 @@ std::string damagedText(const fs::path& file, const std::string& damage, const s
          file.string() + ".damaged.1. " + after;
 }
 
+// Each case's file, read by `read` in a fresh run, is told once, set aside.
+void expectEachTold(std::span<const Case> cases, const char* name, const std::string& after,
+                    const std::function<void(gui::Gui&)>& read) {
+  for (const Case& c : cases) {
+    WorkingDirectory directory;
+    const fs::path file = directory.gameData() / name;
+    c.make(file);
+    fake::FakeGui fake;
+    read(fake);
+    ASSERT_EQ(fake.notices.size(), 1u) << c.what;
+    EXPECT_EQ(fake.notices[0], damagedText(file, c.damage, after)) << c.what;
+  }
+}
+
 TEST(PlayerFileWords, ADamagedRecordsFileIsToldWithItsCause) {
   const Case cases[] = {
       {"four words", records("time beginner 10\n"), "line 2: expected four words"},
@@ -70,15 +86,7 @@ TEST(PlayerFileWords, ADamagedRecordsFileIsToldWithItsCause) {
       {"a FIFO", ofKind(testsupport::FileKind::Fifo), "Not a regular file"},
       {"a folder", ofKind(testsupport::FileKind::Folder), "Is a directory"},
   };
-  for (const Case& c : cases) {
-    WorkingDirectory directory;
-    const fs::path file = directory.gameData() / "records";
-    c.make(file);
-    fake::FakeGui fake;
-    app::PlayerRecords(fake).load();
-    ASSERT_EQ(fake.notices.size(), 1u) << c.what;
-    EXPECT_EQ(fake.notices[0], damagedText(file, c.damage, recordsKept)) << c.what;
-  }
+  expectEachTold(cases, "records", recordsKept, [](gui::Gui& gui) { app::PlayerRecords(gui).load(); });
 }
 
 std::function<void(const fs::path&)> bytes(std::vector<unsigned char> content) {
@@ -103,15 +111,7 @@ TEST(PlayerFileWords, ADamagedLastGameIsToldWithItsCause) {
       {"length", bytes(savedGameHeader(1, 5, 0)), "wrong length"},
       {"a FIFO", ofKind(testsupport::FileKind::Fifo), "Not a regular file"},
   };
-  for (const Case& c : cases) {
-    WorkingDirectory directory;
-    const fs::path file = directory.gameData() / "last-game";
-    c.make(file);
-    fake::FakeGui fake;
-    app::LastGame(fake).takeOut(game::Services{});
-    ASSERT_EQ(fake.notices.size(), 1u) << c.what;
-    EXPECT_EQ(fake.notices[0], damagedText(file, c.damage, gameKept)) << c.what;
-  }
+  expectEachTold(cases, "last-game", gameKept, [](gui::Gui& gui) { app::LastGame(gui).takeOut(game::Services{}); });
 }
 
 TEST(PlayerFileWords, AFileThatCannotBeSavedIsToldWithItsCause) {
@@ -124,6 +124,49 @@ TEST(PlayerFileWords, AFileThatCannotBeSavedIsToldWithItsCause) {
   app::LastGame(fake).keep(*game::minesweeper::newgameclassic(9, 9, 10, 0, services), {});
   ASSERT_EQ(fake.notices.size(), 1u);
   EXPECT_EQ(fake.notices[0], "The file " + file.string() + " could not be saved: Is a directory");
+}
+
+// The causes no test above meets through a real file, and the reader's
+// causes whose files are costly to make, word for word.
+TEST(PlayerFileWords, EachCauseHasItsWords) {
+  using game::RecordsCause;
+  using game::SavedGameCause;
+  struct Words {
+    app::FileDamage damage;
+    std::string text;
+  };
+  const Words table[] = {
+      {storage::Status::fromErrno(EACCES), "Permission denied"},
+      {storage::Status::lockHeld(), "another copy of the game holds it"},
+      {storage::Status::largerThanAllowed(64), "larger than the game reads (64 bytes)"},
+      {storage::Status::tooManyDamagedCopies(1000), "there are already 1000 damaged copies beside it"},
+      {storage::Status::notAFolder(), "it is not a folder"},
+      {storage::Status::linkToNowhere("/nowhere"), "it is a link to /nowhere, which does not exist"},
+      {game::RecordsFault{RecordsCause::MoreThanTenTimes, 12, 1, {}}, "line 12: more than ten times"},
+      {game::RecordsFault{RecordsCause::TooManyBoardKinds, 4098, 1, {}}, "line 4098: too many board kinds"},
+      {game::RecordsFault{RecordsCause::SameBestTwice, 3, 2, {}}, "line 3: the same best twice (2 damaged lines)"},
+      {game::RecordsFault{RecordsCause::TooLarge, 0, 0, {}}, "too large for a records file"},
+      {game::SavedGameFault{SavedGameCause::UnknownVersion, 0}, "unsupported saved game version 0"},
+      {game::SavedGameFault{SavedGameCause::ChecksumMismatch, 0}, "checksum mismatch"},
+      {game::SavedGameFault{SavedGameCause::ChunkOutsideTheBoard, 0}, "chunk outside the board"},
+      {game::SavedGameFault{SavedGameCause::TooLarge, 0}, "larger than any game"},
+      {game::SavedGameFault{SavedGameCause::SafeCellCountMismatch, 0}, "safe cell count does not match the cells"},
+      {app::HistoryDamage{game::HistoryFileFault::UnknownVersion, 3, {}}, "history file version 3 is not known"},
+      {app::HistoryDamage{game::HistoryFileFault::None, 0, {{game::HistoryProblem::Kind::TornLastEntry, 40, 0, game::EntryFault::None, 0}}},
+       "incomplete last entry at byte 40 dropped"},
+  };
+  for (const Words& words : table) EXPECT_EQ(app::damageText(words.damage), words.text);
+}
+
+TEST(PlayerFileWords, AFileThatCannotBeMovedAsideIsLeftAsItIs) {
+  storage::Outcome outcome;
+  outcome.refused = true;
+  outcome.asideStatus = storage::Status::tooManyDamagedCopies(1000);
+  EXPECT_EQ(app::damagedFileText("/data/records", game::RecordsFault{game::RecordsCause::BadDate, 2, 1, {}}, outcome,
+                                 recordsKept),
+            "The file /data/records cannot be used (line 2: bad date). It could not be moved aside (there are already "
+            "1000 damaged copies beside it) and is left as it is. " +
+                recordsKept);
 }
 
 }  // namespace
