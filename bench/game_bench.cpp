@@ -21,6 +21,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <optional>
 #include <random>
@@ -240,7 +241,7 @@ void BM_SaveGame(benchmark::State& state) {
   const auto game = grownGame(static_cast<size_t>(state.range(0)));
   for (auto _ : state) {
     const storage::Status written = storage::writeFileAtomically(savedGamePath(), game::saveGame(*game, {}));
-    if (!written.ok()) state.SkipWithError(written.reason.c_str());
+    if (!written.ok()) state.SkipWithError(std::strerror(written.error));
   }
   game->disamantle();
 }
@@ -257,7 +258,7 @@ void BM_LoadGame(benchmark::State& state) {
     const storage::ReadResult read = storage::readRegularFile(savedGamePath(), size_t{1} << 30);
     game::SavedGameLoad loaded = game::loadGame(read.bytes, services);
     if (!loaded.game) {
-      state.SkipWithError(loaded.error.c_str());
+      state.SkipWithError("the saved game could not be read");
       break;
     }
     state.PauseTiming();

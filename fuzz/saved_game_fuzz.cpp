@@ -32,7 +32,7 @@ const game::Services services{[] { return 5000u; }, nullptr, std::nullopt};
 void loadAndCompare(std::span<const uint8_t> bytes) {
   const game::SavedGameLoad loaded = game::loadGame(bytes, services);
   if (!loaded.game) {
-    if (loaded.error.empty()) __builtin_trap();
+    if (loaded.fault.ok()) __builtin_trap();
     return;
   }
   const std::vector<uint8_t> again = game::saveGame(*loaded.game, loaded.view);

@@ -24,7 +24,7 @@ Status lockWithin(int fd, long milliseconds) {
     if (::flock(fd, LOCK_EX | LOCK_NB) == 0) return Status::success();
     if (errno == EINTR) continue;
     if (errno != EWOULDBLOCK) return Status::fromErrno(errno);
-    if (waited >= milliseconds) return {EWOULDBLOCK, "another copy of the game holds it"};
+    if (waited >= milliseconds) return Status::lockHeld();
     pause();
   }
 }

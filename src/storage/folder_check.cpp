@@ -24,12 +24,12 @@ FolderCheck checkPart(const std::string& part) {
   struct stat info{};
   if (::stat(part.c_str(), &info) == 0) {
     if (S_ISDIR(info.st_mode)) return {};
-    return wrong(part, {ENOTDIR, "it is not a folder"});
+    return wrong(part, Status::notAFolder());
   }
   const int error = errno;
   if (error != ENOENT) return wrong(part, Status::fromErrno(error));
   if (::lstat(part.c_str(), &info) == 0) {
-    return wrong(part, {ENOENT, "it is a link to " + linkTarget(part) + ", which does not exist"});
+    return wrong(part, Status::linkToNowhere(linkTarget(part)));
   }
   return {FolderCheck::State::Missing, "", {}};
 }

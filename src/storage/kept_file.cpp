@@ -32,10 +32,6 @@ Outcome failed(Status status) {
   return outcome;
 }
 
-Status tooLarge(std::size_t largest) {
-  return {EFBIG, "larger than the game reads (" + std::to_string(largest) + " bytes)"};
-}
-
 Status removeFile(const std::string& path) {
   if (::unlink(path.c_str()) == 0 || errno == ENOENT) return Status::success();
   return Status::fromErrno(errno);
@@ -56,7 +52,7 @@ Status appendTo(const std::string& path, std::span<const uint8_t> bytes, std::sp
     whole.insert(whole.end(), bytes.begin(), bytes.end());
     bytes = whole;
   }
-  if (static_cast<std::uintmax_t>(info.st_size) + bytes.size() > largest) return tooLarge(largest);
+  if (static_cast<std::uintmax_t>(info.st_size) + bytes.size() > largest) return Status::largerThanAllowed(largest);
   if (Status written = writeAll(fd.get(), bytes); !written.ok()) return written;
   if (::fsync(fd.get()) != 0) return Status::fromErrno(errno);
   return Status::success();
@@ -107,12 +103,14 @@ Outcome KeptFile::update(const std::function<Change(const Contents&)>& change, b
   if (read.status.ok()) {
     found = {true, std::move(read.bytes)};
   } else if (read.status.error != ENOENT) {
-    setAsideInto(outcome, read.status.reason);
+    outcome.unreadable = std::move(read.status);
+    setAsideInto(outcome);
     if (!outcome.asideStatus.ok()) return outcome;
   }
   Change decided = change(found);
   if (decided.setAside && found.present) {
-    setAsideInto(outcome, decided.damage);
+    outcome.refused = true;
+    setAsideInto(outcome);
     if (!outcome.asideStatus.ok()) return outcome;
   }
   outcome.status = carryOut(decided, lock.held());
@@ -132,14 +130,16 @@ Outcome KeptFile::updateOpened(const std::function<Change(const OpenedFile*)>& c
   Status opened;
   std::unique_ptr<OpenedFile> file = OpenedFile::open(path_, largest_, opened);
   if (!file && opened.error != ENOENT) {
-    setAsideInto(outcome, opened.reason);
+    outcome.unreadable = std::move(opened);
+    setAsideInto(outcome);
     if (!outcome.asideStatus.ok()) return outcome;
   }
   const bool present = file != nullptr;
   Change decided = change(file.get());
   file.reset();  // closed before the file is moved or replaced
   if (decided.setAside && present) {
-    setAsideInto(outcome, decided.damage);
+    outcome.refused = true;
+    setAsideInto(outcome);
     if (!outcome.asideStatus.ok()) return outcome;
   }
   outcome.status = carryOut(decided, lock.held());
@@ -174,14 +174,13 @@ Status KeptFile::carryOut(const Change& change, bool locked) {
     case Change::Then::Keep: return Status::success();
     case Change::Then::Remove: return removeFile(path_);
     case Change::Then::Replace:
-      if (change.bytes.size() > largest_) return tooLarge(largest_);
+      if (change.bytes.size() > largest_) return Status::largerThanAllowed(largest_);
       return writeFileAtomically(path_, change.bytes, locked ? Leftovers::All : Leftovers::OldOnly);
   }
   return Status::success();
 }
 
-void KeptFile::setAsideInto(Outcome& outcome, const std::string& damage) {
-  outcome.damage = damage;
+void KeptFile::setAsideInto(Outcome& outcome) {
   outcome.asideStatus = setAside(path_, outcome.asideAs);
 }
 

@@ -28,13 +28,12 @@ struct Change {
   Then then = Then::Keep;
   std::vector<uint8_t> bytes;  // the new contents, for Replace
   // The contents make no sense to their reader: the file is moved aside
-  // before `then` is carried out, and `damage` is told with it.
+  // before `then` is carried out; the reader knows why.
   bool setAside = false;
-  std::string damage;
 
   static Change keep() { return {}; }
-  static Change replace(std::vector<uint8_t> bytes) { return {Then::Replace, std::move(bytes), false, ""}; }
-  static Change remove() { return {Then::Remove, {}, false, ""}; }
+  static Change replace(std::vector<uint8_t> bytes) { return {Then::Replace, std::move(bytes), false}; }
+  static Change remove() { return {Then::Remove, {}, false}; }
 };
 
 // What happened, for the player to be told.
@@ -43,15 +42,17 @@ struct Outcome {
   // link to nowhere ...), not the kept file: `status` says why.
   bool folderWrong = false;
   std::string culprit;
-  // The file was damaged (unreadable, or refused by the change): why, and
-  // where it went, or why it could not be moved (then nothing was written).
-  std::string damage;
+  // The file was damaged: it could not be read (`unreadable` says why) or
+  // the change refused it; where it went, or why it could not be moved
+  // (then nothing was written).
+  Status unreadable;
+  bool refused = false;
   std::string asideAs;
   Status asideStatus;
   // The lock, the write or the removal; ok when all went well.
   Status status;
 
-  bool damaged() const { return !damage.empty(); }
+  bool damaged() const { return !unreadable.ok() || refused; }
 };
 
 class KeptFile {
@@ -86,7 +87,7 @@ class KeptFile {
  private:
   Outcome prepare(bool makeFolder, bool& folderMissing) const;
   Status carryOut(const Change& change, bool locked);
-  void setAsideInto(Outcome& outcome, const std::string& damage);
+  void setAsideInto(Outcome& outcome);
 
   std::string folder_;
   std::string path_;

@@ -35,7 +35,7 @@ Status setAside(const std::string& path, std::string& aside) {
     if (errno != EEXIST) return Status::fromErrno(errno);
   }
   aside.clear();
-  return {EEXIST, "there are already " + std::to_string(mostDamagedCopies) + " damaged copies beside it"};
+  return Status::tooManyDamagedCopies(mostDamagedCopies);
 }
 
 }  // namespace storage

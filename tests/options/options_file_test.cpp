@@ -124,7 +124,7 @@ TEST_F(OptionsFile, AFailedSaveLeavesTheOldFileWhole) {
                                     fs::perms::others_exec);
   options = Options{};
   const std::string file = path;
-  EXPECT_TRUE(testsupport::asUnprivilegedPlayer([&] { return saveOptions(options, file).reason == "Permission denied"; }));
+  EXPECT_TRUE(testsupport::asUnprivilegedPlayer([&] { return saveOptions(options, file).error == EACCES; }));
   fs::permissions(dir / "data", fs::perms::owner_all);
   EXPECT_EQ(read(), before);
   EXPECT_EQ(filesInData(), std::vector<fs::path>{"config.dat"});

@@ -115,7 +115,7 @@ TEST_F(OptionsLocation, AFailedSaveTellsWhy) {
   writeBytes(configHome, {1});
   const storage::Status status = saveOptions(options);
   EXPECT_FALSE(status.ok());
-  EXPECT_EQ(status.reason, "Not a directory");
+  EXPECT_EQ(status.error, ENOTDIR);
 }
 
 }  // namespace

@@ -69,7 +69,7 @@ TEST(WriteFileAtomically, TreatsEachKindOfTargetSafely) {
     testsupport::ScratchFolder folder;
     testsupport::makeFileKind(c.kind, folder / "file", oldBytes);
     const Status status = write(folder / "file");
-    EXPECT_EQ(status.error, c.error) << static_cast<int>(c.kind) << " " << status.reason;
+    EXPECT_EQ(status.error, c.error) << static_cast<int>(c.kind);
     EXPECT_EQ(namesIn(folder.path()), c.after) << static_cast<int>(c.kind);
     if (c.written) {
       EXPECT_EQ(readBytes(folder / c.written), newBytes) << static_cast<int>(c.kind);
@@ -94,8 +94,7 @@ TEST(WriteFileAtomically, AReadOnlyFileIsNotReplaced) {
   testsupport::writeBytes(path, oldBytes);
   fs::permissions(path, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
   const Status status = write(path);
-  EXPECT_EQ(status.error, EACCES);
-  EXPECT_EQ(status.reason, "Permission denied");
+  EXPECT_EQ(status, Status::fromErrno(EACCES));
   EXPECT_EQ(readBytes(path), oldBytes);
   EXPECT_EQ(namesIn(folder.path()), std::set<std::string>{"config.dat"});
 }
@@ -145,8 +144,7 @@ TEST(WriteFileAtomically, AFileSizeLimitFailsTheWriteAndKeepsTheOldFile) {
   const Status status = write(path);
   ::setrlimit(RLIMIT_FSIZE, &saved);
   std::signal(SIGXFSZ, previous);
-  EXPECT_EQ(status.error, EFBIG);
-  EXPECT_EQ(status.reason, "File too large");
+  EXPECT_EQ(status, Status::fromErrno(EFBIG));
   EXPECT_EQ(readBytes(path), oldBytes);
   EXPECT_EQ(namesIn(folder.path()), std::set<std::string>{"config.dat"});
 }
@@ -165,7 +163,7 @@ TEST(WriteFileAtomically, AFolderThePlayerCannotWriteFailsWithTheReason) {
                                               fs::perms::others_exec);
   EXPECT_TRUE(testsupport::asUnprivilegedPlayer([&] {
     const Status status = write(folder / "data/config.dat");
-    return status.error == EACCES && status.reason == "Permission denied";
+    return status == Status::fromErrno(EACCES);
   }));
   EXPECT_TRUE(namesIn(folder.path() / "data").empty());
 }

@@ -93,7 +93,8 @@ TEST_F(KeptFileTest, AFileThatCannotBeReadIsSetAsideFirst) {
   testsupport::writeBytes(path(), std::vector<unsigned char>(65, 'x'));
   Finding found;
   const Outcome tooLarge = look(file, found);
-  EXPECT_EQ(tooLarge.damage, "File too large");
+  EXPECT_EQ(tooLarge.unreadable.error, EFBIG);
+  EXPECT_FALSE(tooLarge.refused);
   EXPECT_FALSE(found.present);
 }
 
@@ -104,14 +105,14 @@ TEST_F(KeptFileTest, DamagedCopiesAreNumberedAndNeverReplaced) {
   const auto damaged = [](const Contents& contents) {
     Change change = Change::replace(bytesOf("fresh"));
     change.setAside = contents.present;
-    change.damage = "line 2: bad date";
     return change;
   };
   for (const char* text : {"first", "second", "third"}) {
     testsupport::writeBytes(path(), std::vector<unsigned char>(text, text + std::string(text).size()));
     const Outcome outcome = file.update(damaged, false);
-    EXPECT_TRUE(outcome.status.ok()) << outcome.status.reason;
-    EXPECT_EQ(outcome.damage, "line 2: bad date");
+    EXPECT_TRUE(outcome.status.ok()) << outcome.status.error;
+    EXPECT_TRUE(outcome.refused);
+    EXPECT_TRUE(outcome.unreadable.ok());
   }
   EXPECT_EQ(textOf(testsupport::readBytes(path("records.damaged.1"))), "first");
   EXPECT_EQ(textOf(testsupport::readBytes(path("records.damaged.2"))), "old");
@@ -201,14 +202,14 @@ TEST(KeptFileFolder, AWrongFolderIsNamedAndNothingIsTouched) {
   struct Case {
     const char* what;
     std::function<void(const fs::path&)> make;
-    std::string reason;
+    Status status;
   };
   const Case cases[] = {
-      {"a file", [](const fs::path& p) { testsupport::writeBytes(p, {'x'}); }, "it is not a folder"},
-      {"a FIFO", [](const fs::path& p) { testsupport::makeFileKind(FileKind::Fifo, p, {}); }, "it is not a folder"},
-      {"a loop", [](const fs::path& p) { fs::create_symlink(p.filename(), p); }, "Too many levels of symbolic links"},
+      {"a file", [](const fs::path& p) { testsupport::writeBytes(p, {'x'}); }, Status::notAFolder()},
+      {"a FIFO", [](const fs::path& p) { testsupport::makeFileKind(FileKind::Fifo, p, {}); }, Status::notAFolder()},
+      {"a loop", [](const fs::path& p) { fs::create_symlink(p.filename(), p); }, Status::fromErrno(ELOOP)},
       {"a dangling link", [](const fs::path& p) { fs::create_symlink("/nowhere/at/all", p); },
-       "it is a link to /nowhere/at/all, which does not exist"},
+       Status::linkToNowhere("/nowhere/at/all")},
   };
   for (const Case& c : cases) {
     testsupport::ScratchFolder folder;
@@ -224,7 +225,7 @@ TEST(KeptFileFolder, AWrongFolderIsNamedAndNothingIsTouched) {
     for (const Outcome& outcome : {file.update(change, true), file.replace(bytesOf("x")), file.append(bytesOf("x"))}) {
       EXPECT_TRUE(outcome.folderWrong) << c.what;
       EXPECT_EQ(outcome.culprit, dataHome.string()) << c.what;
-      EXPECT_EQ(outcome.status.reason, c.reason) << c.what;
+      EXPECT_EQ(outcome.status, c.status) << c.what;
       EXPECT_FALSE(outcome.damaged()) << c.what;
     }
     EXPECT_FALSE(changeRan) << c.what;

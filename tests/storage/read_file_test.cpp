@@ -42,8 +42,7 @@ TEST(ReadRegularFile, ReadsOnlyRegularFilesAndNeverBlocks) {
     const Expected expected = expectedFor(kind);
     const bool asExpected = testsupport::asUnprivilegedPlayer([&] {
       const ReadResult result = readRegularFile(path, 1024);
-      return result.status.error == expected.error && result.bytes == expected.bytes &&
-             result.status.reason.empty() == (expected.error == 0);
+      return result.status.error == expected.error && result.bytes == expected.bytes;
     });
     EXPECT_TRUE(asExpected) << name;
   }
@@ -51,10 +50,10 @@ TEST(ReadRegularFile, ReadsOnlyRegularFilesAndNeverBlocks) {
 
 TEST(ReadRegularFile, TellsWhyItFailed) {
   testsupport::ScratchFolder folder;
-  EXPECT_EQ(readRegularFile(folder / "missing", 10).status.reason, "No such file or directory");
-  EXPECT_EQ(readRegularFile(folder.path().string(), 10).status.reason, "Is a directory");
+  EXPECT_EQ(readRegularFile(folder / "missing", 10).status, Status::fromErrno(ENOENT));
+  EXPECT_EQ(readRegularFile(folder.path().string(), 10).status, Status::fromErrno(EISDIR));
   ::mkfifo((folder / "fifo").c_str(), 0600);
-  EXPECT_EQ(readRegularFile(folder / "fifo", 10).status.reason, "Not a regular file");
+  EXPECT_EQ(readRegularFile(folder / "fifo", 10).status, Status::notRegularFile());
 }
 
 TEST(ReadRegularFile, RefusesFilesOverTheLimit) {

@@ -4,7 +4,6 @@
 #include <unordered_map>
 #include <utility>
 
-#include "app/keepers/history_fault_text.h"
 #include "game/kept/bytes.h"
 #include "game/kept/history_format.h"
 #include "storage/opened_file.h"
@@ -68,11 +67,6 @@ class FileSource : public game::HistorySource {
   const storage::OpenedFile& file_;
 };
 
-std::string damageOf(const game::HistoryScan& scan, std::span<const game::HistoryProblem> problems) {
-  if (scan.fault != game::HistoryFileFault::None) return historyFileFaultText(scan.fault, scan.fileVersion);
-  return historyProblemsText(problems);
-}
-
 }  // namespace
 
 GameHistory::GameHistory(gui::Gui& gui)
@@ -88,7 +82,7 @@ bool GameHistory::append(const game::GameRecord& game) {
 // and writes back the entries kept, taken as they are, in a second pass.
 void GameHistory::read(const EntryReader& reader) {
   file_.updateOpened([&](const storage::OpenedFile* file) {
-    if (!file) return storage::Change::keep();
+    if (!file) return Decision{storage::Change::keep()};
     FileSource source(*file);
     std::vector<game::HistoryProblem> problems;
     const game::HistoryScan scan = game::scanHistory(source, [&](uint64_t at, std::span<const uint8_t> payload) {
@@ -96,7 +90,7 @@ void GameHistory::read(const EntryReader& reader) {
       if (!reader(at, payload, refused, true)) problems.push_back(refused);
     });
     if (scan.fault == game::HistoryFileFault::None && scan.problems.empty() && problems.empty()) {
-      return storage::Change::keep();
+      return Decision{storage::Change::keep()};
     }
     problems.insert(problems.end(), scan.problems.begin(), scan.problems.end());
     std::stable_sort(problems.begin(), problems.end(),
@@ -110,10 +104,8 @@ void GameHistory::read(const EntryReader& reader) {
         kept.insert(kept.end(), frame.begin(), frame.end());
       });
     }
-    storage::Change damaged = storage::Change::replace(std::move(kept));
-    damaged.setAside = true;
-    damaged.damage = damageOf(scan, problems);
-    return damaged;
+    return Decision{storage::Change::replace(std::move(kept)),
+                    HistoryDamage{scan.fault, scan.fileVersion, std::move(problems)}};
   });
 }
 

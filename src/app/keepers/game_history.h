@@ -11,7 +11,7 @@
 #include <span>
 #include <vector>
 
-#include "app/keepers/kept_file.h"
+#include "app/keepers/player_file.h"
 #include "game/kept/game_record.h"
 #include "game/kept/history_format_frames.h"
 #include "game/kept/statistics_summary.h"
@@ -49,8 +49,8 @@ class GameHistory {
       std::function<bool(uint64_t at, std::span<const uint8_t> payload, game::HistoryProblem& refused, bool first)>;
   void read(const EntryReader& reader);
 
-  KeptFile file_;
-  KeptFile summaryFile_;
+  PlayerFile file_;
+  PlayerFile summaryFile_;
 };
 
 }  // namespace app

@@ -15,15 +15,12 @@ game::SavedGameLoad LastGame::takeOut(const game::Services& services) {
   game::SavedGameLoad loaded;
   file_.update(
       [&](const storage::Contents& found) {
-        if (!found.present) return storage::Change::keep();
+        if (!found.present) return Decision{storage::Change::keep()};
         // An empty file holds no game to lose: nothing to continue, nothing to tell.
-        if (found.bytes.empty()) return storage::Change::remove();
+        if (found.bytes.empty()) return Decision{storage::Change::remove()};
         loaded = game::loadGame(found.bytes, services);
-        if (loaded.game) return storage::Change::remove();
-        storage::Change damaged;
-        damaged.setAside = true;
-        damaged.damage = loaded.error;
-        return damaged;
+        if (loaded.game) return Decision{storage::Change::remove()};
+        return Decision{storage::Change::keep(), loaded.fault};
       },
       false);
   return loaded;

@@ -3,7 +3,7 @@
 // until the player continues it.
 #include <cstddef>
 
-#include "app/keepers/kept_file.h"
+#include "app/keepers/player_file.h"
 #include "game/board/minesweeperindex.h"
 #include "game/kept/saved_game.h"
 #include "game/board/services.h"
@@ -23,7 +23,7 @@ class LastGame {
   game::SavedGameLoad takeOut(const game::Services& services);
 
  private:
-  KeptFile file_;
+  PlayerFile file_;
 };
 
 }  // namespace app

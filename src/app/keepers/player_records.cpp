@@ -57,19 +57,18 @@ void PlayerRecords::change(const std::function<bool()>& add, bool makeFolder) {
   if (!ranUnderLock) add();
 }
 
-storage::Change PlayerRecords::takeIn(const storage::Contents& found, const std::function<bool()>& add) {
+Decision PlayerRecords::takeIn(const storage::Contents& found, const std::function<bool()>& add) {
   game::RecordsLoad loaded;
   if (found.present) {
     const auto* text = reinterpret_cast<const char*>(found.bytes.data());
     loaded = game::parseRecords(std::string_view(text, found.bytes.size()));
   }
   records_.merge(loaded.records);
-  if (!add() && !loaded.damaged()) return storage::Change::keep();
+  if (!add() && !loaded.damaged()) return {storage::Change::keep()};
   records_.dropBeyondLimits();
   const std::string text = game::recordsText(records_);
-  storage::Change written = storage::Change::replace(std::vector<uint8_t>(text.begin(), text.end()));
-  written.setAside = loaded.damaged();
-  written.damage = loaded.error;
+  Decision written{storage::Change::replace(std::vector<uint8_t>(text.begin(), text.end()))};
+  if (loaded.damaged()) written.damage = loaded.fault;
   return written;
 }
 

@@ -8,7 +8,7 @@
 #include <functional>
 #include <optional>
 
-#include "app/keepers/kept_file.h"
+#include "app/keepers/player_file.h"
 #include "game/board/minesweeperindex.h"
 #include "game/kept/records.h"
 #include "platform/gui/gui.h"
@@ -37,9 +37,9 @@ class PlayerRecords {
   // writes it back when `add` changed something or the file was damaged.
   // When the file cannot be used at all, `add` still changes the table.
   void change(const std::function<bool()>& add, bool makeFolder);
-  storage::Change takeIn(const storage::Contents& found, const std::function<bool()>& add);
+  Decision takeIn(const storage::Contents& found, const std::function<bool()>& add);
 
-  KeptFile file_;
+  PlayerFile file_;
   game::Records records_;
 };
 

@@ -144,7 +144,7 @@ void GameApp::setPaused(bool on) {
   if (on == paused()) return;
   gameClock_.hold(GameClock::Paused, on);
   gui_.setMenuItemChecked(menus_.item(TagPause), on);
-  screenReader_.reading.setHidden(on);
+  windows_.screenReader.reading.setHidden(on);
   gui_.boardChanged(windows_.canvas);
 }
 

@@ -10,7 +10,6 @@
 #include <string>
 #include <vector>
 
-#include "app/access/screen_reader.h"
 #include "app/choices/player_choices.h"
 #include "app/keepers/keepers.h"
 #include "app/play/hints.h"
@@ -180,14 +179,12 @@ class GameApp : private GameListener {
   GameClock gameClock_{[this] { return gui_.millisecs(); }};
   PlayerChoices choices_{gui_};
   render::View view_;
-  game::Progress progress_;  // the please-wait window once it exists; every game reports here
   render::Renderer renderer_{canvasWidth, canvasHeight};
   ShellState state_;
   Menus menus_;
   Look look_{gui_, choices_, renderer_, menus_};
   ShellWindows windows_;
   Keepers keepers_;
-  ScreenReader screenReader_;
   KeyboardPlay keyboard_{[this] { return gui_.millisecs(); }};
   KeyMap keyMap_{keyboard_.keys(), [this] { return keyboard_.pointerKeys(); }};
   Hints hints_{renderer_};

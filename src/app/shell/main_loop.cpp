@@ -15,7 +15,7 @@ void GameApp::drawFrame() {
   else if (paused())
     renderer_.drawPausedFrame(session_.game(), choices_.options());
   else
-    renderer_.drawFrame(session_.game(), view_, state_.input.pointer, keyboard_.shown(), choices_.options(), &progress_);
+    renderer_.drawFrame(session_.game(), view_, state_.input.pointer, keyboard_.shown(), choices_.options(), &windows_.progress);
   const gfx::Graphics& canvas = renderer_.graphics();
   gui_.present(windows_.canvas, canvas.backBuffer().data(), canvas.width(), canvas.height());
 }
@@ -80,7 +80,7 @@ bool GameApp::passContinues() {
     gui_.activateGadget(windows_.canvas);
     focus = gui_.activeGadget();
   }
-  progress_.resetDeadline();
+  windows_.progress.resetDeadline();
   actOnGame(focus);
   replay_.advance(gui_.millisecs());
 

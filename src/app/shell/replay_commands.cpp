@@ -3,6 +3,7 @@
 #include <ctime>
 #include <functional>
 
+#include "app/keepers/file_fault_text.h"
 #include "app/shell/game_app.h"
 #include "app/windows/replay_fault_text.h"
 #include "game/kept/game_replay.h"
@@ -79,7 +80,7 @@ void GameApp::openReplay() {
   if (path.empty()) return;
   const storage::ReadResult file = storage::readRegularFile(path, game::largestRmvFile);
   if (!file.status.ok()) {
-    tell("The replay " + path + " cannot be opened: " + file.status.reason + ".");
+    tell("The replay " + path + " cannot be opened: " + statusText(file.status) + ".");
     return;
   }
   const game::ReplayRead read = game::readReplayFile(file.bytes);
@@ -102,7 +103,7 @@ void GameApp::exportReplay(const game::GameRecord& record) {
   });
   if (path.empty()) return;
   if (const storage::Status written = storage::writeFileAtomically(path, file.bytes); !written.ok())
-    tell("The replay could not be written to " + path + ": " + written.reason + ".");
+    tell("The replay could not be written to " + path + ": " + statusText(written) + ".");
 }
 
 }  // namespace app

@@ -11,13 +11,12 @@ namespace app {
 
 GameApp::GameApp(gui::Gui& gui)
     : gui_(gui),
-      progress_([&gui] { return gui.millisecs(); }),
+      windows_([&gui] { return gui.millisecs(); }, BoardReading{session_, view_, choices_.options(), canvasWidth, canvasHeight}),
       keepers_(
           gui, session_, view_, choices_.options(),
           [this](const game::BoardKind& kind, int row) { windows_.bestTimes->open(kind, row); },
           [this] { showContinueAvailable(); }),
-      screenReader_{BoardReading{session_, view_, choices_.options(), canvasWidth, canvasHeight}, nullptr},
-      replay_(renderer_, view_, progress_, gameClock_,
+      replay_(renderer_, view_, windows_.progress, gameClock_,
               [this](const std::string& status) { windows_.figuresLine->lend(status); }),
       session_(gameServices(), [this] { renderer_.releaseChunkPictures(); }) {}
 
@@ -30,7 +29,7 @@ GameApp::~GameApp() {
 // Every game reads the game clock and reports to the please-wait window; a
 // fixed seed is a debugging aid, normally the clock seeds each game.
 game::Services GameApp::gameServices() {
-  return {[this] { return gameClock_.now(); }, &progress_, fixedSeedFromEnvironment()};
+  return {[this] { return gameClock_.now(); }, &windows_.progress, fixedSeedFromEnvironment()};
 }
 
 // The menus come with the window, so every check mark is set as its choice is shown.
@@ -38,8 +37,8 @@ void GameApp::createMainWindow() {
   windows_.main = gui_.createWindow("Minesweeper Orlendis demo", 40, 80, 500, 375, 0,
                                     gui::TitleBar | gui::MenuBar | gui::StatusLine);
   windows_.canvas = gui_.createCanvas(windows_.main, 0, 0, canvasWidth, canvasHeight);
-  gui_.setBoardReader(windows_.canvas, &screenReader_.reading);
-  screenReader_.feed = std::make_unique<ScreenReaderFeed>(gui_, windows_.canvas);
+  gui_.setBoardReader(windows_.canvas, &windows_.screenReader.reading);
+  windows_.screenReader.feed = std::make_unique<ScreenReaderFeed>(gui_, windows_.canvas);
   menus_ = buildMenus(gui_, windows_.main);
 }
 
@@ -49,7 +48,7 @@ void GameApp::createWindows() {
     session_.game().doimageupdate(1);
   });
   windows_.pleaseWait = std::make_unique<PleaseWaitWindow>(gui_, main);
-  progress_.setDisplay(windows_.pleaseWait.get());
+  windows_.progress.setDisplay(windows_.pleaseWait.get());
   windows_.customBoard = std::make_unique<CustomBoardDialog>(
       gui_, choices_, main, [this](int32_t width, int32_t height, int32_t mines) { startClassicGame(width, height, mines, 0); });
   windows_.bestTimes = std::make_unique<BestTimesWindow>(gui_, main, keepers_.records.records());
@@ -74,7 +73,7 @@ void GameApp::createWindows() {
 void GameApp::listenToSession() {
   for (GameListener* listener : std::initializer_list<GameListener*>{
            &keepers_.recordsKeeper, &keepers_.lastGameKeeper, &keepers_.historyKeeper, windows_.figuresLine.get(),
-           this, screenReader_.feed.get()})
+           this, windows_.screenReader.feed.get()})
     session_.addListener(*listener);
   keyboard_.cursor().addListener([this](CursorCell cell) { focusScreenReaderOn(cell); });
 }
@@ -97,7 +96,7 @@ void GameApp::startUp() {
   session_.setNoGuessBoards(choices_.get(choice::noGuessBoards));
   gui_.setMenuItemChecked(menus_.item(TagClassicNoGuess), session_.noGuessBoards());
   listenToSession();
-  progress_.resetDeadline();
+  windows_.progress.resetDeadline();
   startGame(session_.kind());
   state_.lastScrollTime = gui_.millisecs();
   showKeptKeyboardPlay();

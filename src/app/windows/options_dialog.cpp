@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "app/keepers/file_fault_text.h"
 #include "options/options.h"
 
 namespace app {
@@ -89,7 +90,7 @@ bool OptionsDialog::applyOptionsDialog() {
 
   // The values already took effect; the player is told when they will not last.
   const storage::Status saved = choices_.saveOptions();
-  gui_.setStatusText(window_, saved.ok() ? savedText : notSavedText + saved.reason);
+  gui_.setStatusText(window_, saved.ok() ? savedText : notSavedText + statusText(saved));
   return saved.ok();
 }
 

@@ -320,37 +320,39 @@ std::string recordsText(const Records& records) {
 // noting the first damage.
 struct RecordsParser {
   Records records;
-  std::string error;
-  size_t damagedLines = 0;
+  RecordsFault fault;
   BestTime* lastTime = nullptr;  // the time read from the line just before, if any
 
-  bool fail(size_t line, const std::string& what) {
-    if (damagedLines++ == 0) error = "line " + std::to_string(line) + ": " + what;
+  bool fail(size_t line, RecordsCause cause) {
+    if (fault.damagedLines++ == 0) {
+      fault.cause = cause;
+      fault.line = line;
+    }
     return false;
   }
 
   void readLine(size_t number, const std::vector<std::string_view>& words) {
-    if (words.size() != 4) return void(fail(number, "expected four words"));
+    if (words.size() != 4) return void(fail(number, RecordsCause::ExpectedFourWords));
     const std::optional<BoardKind> kind = parseKindKey(words[1]);
-    if (!kind) return void(fail(number, "unknown board kind"));
+    if (!kind) return void(fail(number, RecordsCause::UnknownBoardKind));
     const std::optional<Date> date = parseDate(words[3]);
-    if (!date) return void(fail(number, "bad date"));
+    if (!date) return void(fail(number, RecordsCause::BadDate));
     const bool known = records.times_.count(*kind) != 0 || records.infinite_.count(*kind) != 0;
     if (!known && records.times_.size() + records.infinite_.size() >= mostRecordKinds) {
-      return void(fail(number, "too many board kinds"));
+      return void(fail(number, RecordsCause::TooManyBoardKinds));
     }
     if (words[0] == "time") return readTime(number, *kind, words[2], *date);
     if (words[0] == "score" || words[0] == "level") return readBest(number, *kind, words[0], words[2], *date);
-    fail(number, "unknown record");
+    fail(number, RecordsCause::UnknownRecord);
   }
 
   // An eleventh time is damage too; the ten best stay (see sortTables).
   void readTime(size_t number, const BoardKind& kind, std::string_view value, const Date& date) {
     const auto ms = parseNumber<uint32_t>(value);
-    if (!ms) return void(fail(number, "bad time"));
-    if (kind.infinite) return void(fail(number, "a time for an infinite game"));
+    if (!ms) return void(fail(number, RecordsCause::BadTime));
+    if (kind.infinite) return void(fail(number, RecordsCause::TimeForInfiniteGame));
     std::vector<BestTime>& table = records.times_[kind];
-    if (table.size() == Records::keptTimes) fail(number, "more than ten times");
+    if (table.size() == Records::keptTimes) fail(number, RecordsCause::MoreThanTenTimes);
     table.push_back(BestTime{*ms, date});
     lastTime = &table.back();
   }
@@ -365,11 +367,11 @@ struct RecordsParser {
   void readBest(size_t number, const BoardKind& kind, std::string_view what, std::string_view value,
                 const Date& date) {
     const auto best = parseNumber<int32_t>(value);
-    if (!best) return void(fail(number, "bad value"));
-    if (!kind.infinite) return void(fail(number, "a score for a classic board"));
+    if (!best) return void(fail(number, RecordsCause::BadValue));
+    if (!kind.infinite) return void(fail(number, RecordsCause::ScoreForClassicBoard));
     InfiniteBests& bests = records.infinite_[kind];
     std::optional<int32_t>& slot = what == "score" ? bests.score : bests.level;
-    if (slot) fail(number, "the same best twice");
+    if (slot) fail(number, RecordsCause::SameBestTwice);
     if (slot && *slot >= *best) return;
     slot = best;
     (what == "score" ? bests.scoreDate : bests.levelDate) = date;
@@ -386,13 +388,12 @@ struct RecordsParser {
 
   RecordsLoad result() {
     sortTables();
-    if (damagedLines > 1) error += " (" + std::to_string(damagedLines) + " damaged lines)";
-    return {std::move(records), std::move(error)};
+    return {std::move(records), std::move(fault)};
   }
 };
 
 RecordsLoad parseRecords(std::string_view text) {
-  if (text.size() > largestRecordsText) return {{}, "too large for a records file"};
+  if (text.size() > largestRecordsText) return {{}, {RecordsCause::TooLarge, 0, 0, {}}};
   if (text.find_first_not_of(" \t\r\n") == std::string_view::npos) return {};
   const std::vector<std::string_view> lines = linesOf(text);
   const std::vector<std::string_view> header = wordsOf(lines[0]);
@@ -400,9 +401,9 @@ RecordsLoad parseRecords(std::string_view text) {
   RecordsParser parser;
   // A damaged first line still leaves the lines after it to read.
   if (header.size() != expected.size() + 1 || !std::equal(expected.begin(), expected.end(), header.begin())) {
-    parser.fail(1, "not a records file");
+    parser.fail(1, RecordsCause::NotARecordsFile);
   } else if (const auto version = parseNumber<int32_t>(header.back()); !version || *version != recordsVersion) {
-    return {{}, "unsupported records version " + std::string(header.back())};
+    return {{}, {RecordsCause::UnknownVersion, 0, 0, std::string(header.back())}};
   }
   for (size_t i = 1; i < lines.size(); ++i) {
     const std::vector<std::string_view> words = wordsOf(lines[i]);

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "game/board/board_kind.h"
+#include "game/kept/records_fault.h"
 
 namespace game {
 
@@ -112,9 +113,9 @@ inline constexpr size_t mostRecordKinds = 4096;
 std::string recordsText(const Records& records);
 
 struct RecordsLoad {
-  Records records;    // every sound line, even of a damaged text
-  std::string error;  // the first damage and on which line; empty when sound
-  bool damaged() const { return !error.empty(); }
+  Records records;  // every sound line, even of a damaged text
+  RecordsFault fault;
+  bool damaged() const { return !fault.ok(); }
 };
 // A damaged line is left out and the others are kept. A text that does not
 // start with the header still gives its sound lines; a text of another

@@ -130,28 +130,28 @@ bool classicMode(int32_t gamemode) { return gamemode == modeClassic || gamemode 
 int32_t chunksAcross(int32_t cells) { return (cells - 1) / side + 1; }
 
 // What the record says on its own, before any chunk is read.
-const char* fieldsFault(const GameFields& f) {
-  if (f.gamemode != modeInfinite && !classicMode(f.gamemode)) return "unknown game mode";
+SavedGameCause fieldsFault(const GameFields& f) {
+  if (f.gamemode != modeInfinite && !classicMode(f.gamemode)) return SavedGameCause::UnknownGameMode;
   if (!isFlag(f.gameover) || !isFlag(f.go) || !isFlag(f.win) || !isFlag(f.noguess) || (f.win == 1 && f.gameover == 0)) {
-    return "bad game state";
+    return SavedGameCause::BadGameState;
   }
-  if (f.go == 0 && f.played != 0) return "time played before the start";
-  if (f.randomState == 0 || f.randomState >= 2147483647u) return "bad random state";
+  if (f.go == 0 && f.played != 0) return SavedGameCause::TimePlayedBeforeStart;
+  if (f.randomState == 0 || f.randomState >= 2147483647u) return SavedGameCause::BadRandomState;
   const auto viewable = [](double v) { return std::isfinite(v) && std::fabs(v) <= farthestView; };
-  if (!viewable(f.view.scrollX) || !viewable(f.view.scrollY)) return "bad view position";
+  if (!viewable(f.view.scrollX) || !viewable(f.view.scrollY)) return SavedGameCause::BadViewPosition;
   if (classicMode(f.gamemode)) {
     const int32_t w = f.totalwidth, h = f.totalheight;
-    if (w < smallestSide || w > largestSide || h < smallestSide || h > largestSide) return "bad board size";
-    if (f.totalmines < 0 || f.totalmines > mostMines(w, h)) return "bad mine count";
-    if (f.levelorigin != classicDensity(w, h, f.totalmines)) return "bad mine density";
-    if (int64_t{f.chunkCount} != int64_t{chunksAcross(w)} * chunksAcross(h)) return "bad chunk count";
-    if (f.go == 0 && f.gameover != 0) return "bad game state";
+    if (w < smallestSide || w > largestSide || h < smallestSide || h > largestSide) return SavedGameCause::BadBoardSize;
+    if (f.totalmines < 0 || f.totalmines > mostMines(w, h)) return SavedGameCause::BadMineCount;
+    if (f.levelorigin != classicDensity(w, h, f.totalmines)) return SavedGameCause::BadMineDensity;
+    if (int64_t{f.chunkCount} != int64_t{chunksAcross(w)} * chunksAcross(h)) return SavedGameCause::BadChunkCount;
+    if (f.go == 0 && f.gameover != 0) return SavedGameCause::BadGameState;
   } else {
-    if (f.totalwidth != 0 || f.totalheight != 0 || f.totalmines != 0) return "bad board size";
-    if (!within(f.levelorigin, farthestStartLevel)) return "bad starting level";
-    if (f.go != 1 || f.chunkCount == 0) return "bad game state";
+    if (f.totalwidth != 0 || f.totalheight != 0 || f.totalmines != 0) return SavedGameCause::BadBoardSize;
+    if (!within(f.levelorigin, farthestStartLevel)) return SavedGameCause::BadStartingLevel;
+    if (f.go != 1 || f.chunkCount == 0) return SavedGameCause::BadGameState;
   }
-  return nullptr;
+  return SavedGameCause::None;
 }
 
 int32_t expectedLevel(const GameFields& f, int32_t px, int32_t py) {
@@ -193,7 +193,7 @@ bool readCell(Reader& in, cell& c, bool onBoard, CellTally& tally) {
 }
 
 std::unique_ptr<minesweeper> readChunk(Reader& in, const GameFields& f, minesweeperindex& game, CellTally& tally,
-                                       const char*& fault) {
+                                       SavedGameCause& fault) {
   auto chunk = std::make_unique<minesweeper>();
   chunk->width = side;
   chunk->height = side;
@@ -203,10 +203,10 @@ std::unique_ptr<minesweeper> readChunk(Reader& in, const GameFields& f, mineswee
   chunk->index = &game;
   chunk->grid[1][1] = chunk.get();
   chunk->updated = 1;
-  if (!chunkPlaceFits(f, chunk->px, chunk->py)) fault = "chunk outside the board";
-  else if (game.getgrid(chunk->px, chunk->py)) fault = "two chunks in one place";
-  else if (chunk->level != expectedLevel(f, chunk->px, chunk->py)) fault = "bad chunk level";
-  if (fault) return nullptr;
+  if (!chunkPlaceFits(f, chunk->px, chunk->py)) fault = SavedGameCause::ChunkOutsideTheBoard;
+  else if (game.getgrid(chunk->px, chunk->py)) fault = SavedGameCause::TwoChunksInOnePlace;
+  else if (chunk->level != expectedLevel(f, chunk->px, chunk->py)) fault = SavedGameCause::BadChunkLevel;
+  if (fault != SavedGameCause::None) return nullptr;
   const bool classic = classicMode(f.gamemode);
   for (int32_t y = 0; y < side; ++y) {
     for (int32_t x = 0; x < side; ++x) {
@@ -216,7 +216,7 @@ std::unique_ptr<minesweeper> readChunk(Reader& in, const GameFields& f, mineswee
       c.y = y;
       const bool onBoard = !classic || (chunk->px * side + x < f.totalwidth && chunk->py * side + y < f.totalheight);
       if (!readCell(in, c, onBoard, tally)) {
-        fault = "bad cell";
+        fault = SavedGameCause::BadCell;
         return nullptr;
       }
     }
@@ -225,13 +225,13 @@ std::unique_ptr<minesweeper> readChunk(Reader& in, const GameFields& f, mineswee
 }
 
 // The counters the record holds must be those of its cells.
-const char* tallyFault(const GameFields& f, const CellTally& tally) {
-  if (tally.flags != f.minesplaced) return "flag count does not match the cells";
-  if (!classicMode(f.gamemode)) return nullptr;
-  if (tally.mines != (f.go != 0 ? f.totalmines : 0)) return "mine count does not match the cells";
+SavedGameCause tallyFault(const GameFields& f, const CellTally& tally) {
+  if (tally.flags != f.minesplaced) return SavedGameCause::FlagCountMismatch;
+  if (!classicMode(f.gamemode)) return SavedGameCause::None;
+  if (tally.mines != (f.go != 0 ? f.totalmines : 0)) return SavedGameCause::MineCountMismatch;
   const int64_t covered = int64_t{f.totalwidth} * f.totalheight - tally.mines - tally.revealedSafe;
-  if (covered != f.totalcells) return "safe cell count does not match the cells";
-  return nullptr;
+  if (covered != f.totalcells) return SavedGameCause::SafeCellCountMismatch;
+  return SavedGameCause::None;
 }
 
 void restoreRecord(minesweeperindex& game, const GameFields& f) {
@@ -257,7 +257,8 @@ void restoreRecord(minesweeperindex& game, const GameFields& f) {
   game.endtime = f.gameover != 0 ? now : 0;
 }
 
-SavedGameLoad failure(std::string error) { return SavedGameLoad{nullptr, {}, std::move(error)}; }
+SavedGameLoad failure(SavedGameFault fault) { return SavedGameLoad{nullptr, {}, fault}; }
+SavedGameLoad failure(SavedGameCause cause) { return failure(SavedGameFault{cause, 0}); }
 
 }  // namespace
 
@@ -286,24 +287,24 @@ std::vector<uint8_t> saveGame(const minesweeperindex& game, const ViewPosition& 
 }
 
 SavedGameLoad loadGame(std::span<const uint8_t> bytes, const Services& services) {
-  if (bytes.size() > largestSavedGame) return failure("larger than any game");
+  if (bytes.size() > largestSavedGame) return failure(SavedGameCause::TooLarge);
   if (bytes.size() < headerBytes || std::memcmp(bytes.data(), magic, sizeof magic) != 0) {
-    return failure("not a saved game");
+    return failure(SavedGameCause::NotASavedGame);
   }
   Reader header(bytes.subspan(sizeof magic));
   const uint32_t version = header.u32();
-  if (version != savedGameVersion) return failure("unsupported saved game version " + std::to_string(version));
+  if (version != savedGameVersion) return failure({SavedGameCause::UnknownVersion, version});
   const uint32_t payloadBytes = header.u32();
   const uint32_t checksum = header.u32();
   const std::span<const uint8_t> payload = bytes.subspan(headerBytes);
-  if (payload.size() != payloadBytes) return failure("wrong length");
-  if (fnv1a(payload) != checksum) return failure("checksum mismatch");
-  if (payload.size() < gameBytes) return failure("wrong length");
+  if (payload.size() != payloadBytes) return failure(SavedGameCause::WrongLength);
+  if (fnv1a(payload) != checksum) return failure(SavedGameCause::ChecksumMismatch);
+  if (payload.size() < gameBytes) return failure(SavedGameCause::WrongLength);
 
   Reader in(payload);
   const GameFields f = readFields(in);
-  if (uint64_t{f.chunkCount} * chunkBytes != payload.size() - gameBytes) return failure("wrong chunk count");
-  if (const char* fault = fieldsFault(f)) return failure(fault);
+  if (uint64_t{f.chunkCount} * chunkBytes != payload.size() - gameBytes) return failure(SavedGameCause::WrongChunkCount);
+  if (const SavedGameCause fault = fieldsFault(f); fault != SavedGameCause::None) return failure(fault);
 
   auto game = std::make_unique<minesweeperindex>();
   game->services = services;
@@ -311,16 +312,16 @@ SavedGameLoad loadGame(std::span<const uint8_t> bytes, const Services& services)
   game->reserveChunks(f.chunkCount);
   CellTally tally;
   for (uint32_t i = 0; i < f.chunkCount; ++i) {
-    const char* fault = nullptr;
+    SavedGameCause fault = SavedGameCause::None;
     std::unique_ptr<minesweeper> chunk = readChunk(in, f, *game, tally, fault);
     if (!chunk) return failure(fault);
-    if (i == 0 && (chunk->px != 0 || chunk->py != 0)) return failure("the first chunk is not the origin");
+    if (i == 0 && (chunk->px != 0 || chunk->py != 0)) return failure(SavedGameCause::FirstChunkNotOrigin);
     game->registerchunk(chunk.release());
   }
-  if (const char* fault = tallyFault(f, tally)) return failure(fault);
+  if (const SavedGameCause fault = tallyFault(f, tally); fault != SavedGameCause::None) return failure(fault);
   restoreRecord(*game, f);
   game->random.seed(f.randomState);
-  return SavedGameLoad{std::move(game), f.view, ""};
+  return SavedGameLoad{std::move(game), f.view, {}};
 }
 
 }  // namespace game

@@ -25,6 +25,7 @@
 #include "game/board/board_kind.h"
 #include "game/board/minesweeperindex.h"
 #include "game/board/services.h"
+#include "game/kept/saved_game_fault.h"
 
 namespace game {
 
@@ -60,7 +61,7 @@ std::vector<uint8_t> saveGame(const minesweeperindex& game, const ViewPosition& 
 struct SavedGameLoad {
   std::unique_ptr<minesweeperindex> game;  // none when the bytes are damaged
   ViewPosition view;
-  std::string error;
+  SavedGameFault fault;
 };
 // Checks everything before the game is handed out; bytes beyond
 // largestSavedGame are refused at once. The restored game runs on

@@ -5,6 +5,7 @@
 #include <set>
 #include <string>
 
+#include "app/keepers/file_fault_text.h"
 #include "app/keepers/last_game.h"
 #include "app/keepers/player_records.h"
 #include "game/board/minesweeper.h"
@@ -71,7 +72,7 @@ TEST(KeptFilesOfTwoCopies, LoseNoResultAndNoSave) {
   }
   app::LastGame lastGame(gui);
   game::SavedGameLoad kept = lastGame.takeOut(stillClock);
-  ASSERT_TRUE(kept.game) << kept.error;
+  ASSERT_TRUE(kept.game) << app::savedGameFaultText(kept.fault);
   EXPECT_EQ(kept.game->totalwidth, 10 + games - 1) << "the last game of one copy or the other";
   kept.game->disamantle();
   std::set<std::string> names;

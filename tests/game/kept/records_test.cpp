@@ -201,7 +201,7 @@ TEST(RecordsText, IsReadableAndReadsBackTheSameRecords) {
             "score infinite-15 -3 2025-01-02\n"
             "level infinite-15 -7 2025-01-02\n");
   const RecordsLoad loaded = parseRecords(text);
-  EXPECT_FALSE(loaded.damaged()) << loaded.error;
+  EXPECT_FALSE(loaded.damaged()) << static_cast<int>(loaded.fault.cause);
   EXPECT_EQ(loaded.records, records);
 }
 
@@ -213,7 +213,7 @@ TEST(RecordsText, AHandEditedFileIsSortedAndMayHaveCommentsAndWindowsLineEnds) {
       "time  beginner\t9000 2025-03-14\r\n"
       "time beginner 7000 2025-03-15\r\n"
       "level infinite-10 12 2025-03-14");
-  EXPECT_FALSE(loaded.damaged()) << loaded.error;
+  EXPECT_FALSE(loaded.damaged()) << static_cast<int>(loaded.fault.cause);
   EXPECT_EQ(timesOf(loaded.records, beginner), (std::vector<uint32_t>{7000, 9000}));
   EXPECT_EQ(loaded.records.infinite(BoardKind::endless(10)).level, 12);
   EXPECT_EQ(loaded.records.infinite(BoardKind::endless(10)).score, std::nullopt);
@@ -222,7 +222,7 @@ TEST(RecordsText, AHandEditedFileIsSortedAndMayHaveCommentsAndWindowsLineEnds) {
 TEST(RecordsText, AnEmptyOrBlankFileIsAnEmptyTable) {
   for (const char* text : {"", "\n", " \r\n\t\n"}) {
     const RecordsLoad loaded = parseRecords(text);
-    EXPECT_FALSE(loaded.damaged()) << loaded.error;
+    EXPECT_FALSE(loaded.damaged()) << static_cast<int>(loaded.fault.cause);
     EXPECT_EQ(loaded.records, Records{});
   }
 }
@@ -251,7 +251,8 @@ TEST(RecordsText, ADamagedLineIsLeftOutAndEverySoundLineKept) {
   for (const Case& c : cases) {
     const RecordsLoad loaded =
         parseRecords(header + "time expert 5000 2025-03-14\n" + c.line + "\nscore infinite-15 7 2025-03-14\n");
-    EXPECT_EQ(loaded.error.substr(0, 7), "line 3:") << c.what << ": " << loaded.error;
+    EXPECT_EQ(loaded.fault.line, 3u) << c.what;
+    EXPECT_EQ(loaded.fault.damagedLines, 1u) << c.what;
     EXPECT_EQ(timesOf(loaded.records, expert), std::vector<uint32_t>{5000}) << c.what;
     EXPECT_EQ(loaded.records.infinite(BoardKind::endless(15)).score, 7) << c.what;
     EXPECT_EQ(loaded.records.kinds().size(), 2u) << c.what;
@@ -263,36 +264,36 @@ TEST(RecordsText, DamageThatOverfillsATableKeepsItsBest) {
   std::string elevenTimes = header;
   for (int i = 11; i >= 1; --i) elevenTimes += "time beginner " + std::to_string(i * 1000) + " 2025-03-14\n";
   const RecordsLoad eleven = parseRecords(elevenTimes);
-  EXPECT_EQ(eleven.error, "line 12: more than ten times");
+  EXPECT_EQ(eleven.fault, (RecordsFault{RecordsCause::MoreThanTenTimes, 12, 1, {}}));
   EXPECT_EQ(timesOf(eleven.records, beginner),
             (std::vector<uint32_t>{1000, 2000, 3000, 4000, 5000, 6000, 7000, 8000, 9000, 10000}));
 
   const RecordsLoad twice = parseRecords(header + "score infinite-10 5 2025-03-14\nscore infinite-10 6 2025-03-15\n" +
                                          "level infinite-10 9 2025-03-14\nlevel infinite-10 8 2025-03-15\n");
-  EXPECT_EQ(twice.error, "line 3: the same best twice (2 damaged lines)");
+  EXPECT_EQ(twice.fault, (RecordsFault{RecordsCause::SameBestTwice, 3, 2, {}}));
   EXPECT_EQ(twice.records.infinite(BoardKind::endless(10)),
             (InfiniteBests{6, Date{2025, 3, 15}, 9, Date{2025, 3, 14}}));
 
   std::string manyKinds = header;
   for (int i = 0; i <= 4096; ++i) manyKinds += "score infinite-" + std::to_string(i) + " 1 2025-03-14\n";
   const RecordsLoad many = parseRecords(manyKinds);
-  EXPECT_EQ(many.error, "line 4098: too many board kinds");
+  EXPECT_EQ(many.fault, (RecordsFault{RecordsCause::TooManyBoardKinds, 4098, 1, {}}));
   EXPECT_EQ(many.records.kinds().size(), mostRecordKinds);
 }
 
 TEST(RecordsText, AFileOfAnotherKindOrVersionKeepsWhatItMaySafely) {
   const std::string sound = "time beginner 1000 2025-03-14\n";
   const RecordsLoad noHeader = parseRecords("P1\n" + sound);
-  EXPECT_EQ(noHeader.error, "line 1: not a records file");
+  EXPECT_EQ(noHeader.fault, (RecordsFault{RecordsCause::NotARecordsFile, 1, 1, {}}));
   EXPECT_EQ(timesOf(noHeader.records, beginner), std::vector<uint32_t>{1000}) << "a damaged first line";
   const RecordsLoad later = parseRecords("minesweeper-orlendis records 2\n" + sound);
-  EXPECT_EQ(later.error, "unsupported records version 2");
+  EXPECT_EQ(later.fault, (RecordsFault{RecordsCause::UnknownVersion, 0, 0, "2"}));
   EXPECT_EQ(later.records, Records{}) << "its lines may mean something else";
   for (const char* header : {"minesweeper-orlendis records\n", "minesweeper-orlendis records 01x\n"}) {
     EXPECT_TRUE(parseRecords(header + sound).damaged()) << header;
   }
   const std::string tooLarge = "minesweeper-orlendis records 1\n" + std::string(largestRecordsText, '#');
-  EXPECT_EQ(parseRecords(tooLarge).error, "too large for a records file");
+  EXPECT_EQ(parseRecords(tooLarge).fault.cause, RecordsCause::TooLarge);
 }
 
 // Two running copies each read the file, add a result and merge with what
@@ -353,7 +354,7 @@ TEST(RecordsLimits, TheWriterDropsTheLongestUnplayedKindsFirst) {
     const std::string text = recordsText(records);
     EXPECT_LE(text.size(), largestRecordsText) << c.what;
     const RecordsLoad loaded = parseRecords(text);
-    EXPECT_FALSE(loaded.damaged()) << c.what << ": " << loaded.error;
+    EXPECT_FALSE(loaded.damaged()) << c.what;
     const size_t kept = loaded.records.kinds().size();
     if (c.kept != 0) {
       EXPECT_EQ(kept, c.kept) << c.what;

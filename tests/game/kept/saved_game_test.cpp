@@ -136,7 +136,7 @@ void growTo(minesweeperindex& game, int32_t px, int32_t py) {
 
 SavedGameLoad reloaded(const minesweeperindex& game, const ViewPosition& view = {}) {
   SavedGameLoad loaded = loadGame(saveGame(game, view), game.services);
-  EXPECT_TRUE(loaded.game) << loaded.error;
+  EXPECT_TRUE(loaded.game) << static_cast<int>(loaded.fault.cause);
   return loaded;
 }
 
@@ -156,7 +156,7 @@ TEST_F(SavedGame, AnInfiniteGameComesBackWholeAndGoesOnGrowingAsItWouldHave) {
   playSafely(*game, 1000);
 
   SavedGameLoad loaded = loadGame(bytes, services());
-  ASSERT_TRUE(loaded.game) << loaded.error;
+  ASSERT_TRUE(loaded.game) << static_cast<int>(loaded.fault.cause);
   EXPECT_EQ(loaded.view, view);
   growTo(*loaded.game, 40, 30);
   playSafely(*loaded.game, 1000);
@@ -175,7 +175,7 @@ TEST_F(SavedGame, AClassicGameKeepsItsTimePlayedButNotTheTimeAway) {
 
   now = 4000000000u;  // hours later, across the clock's wrap too
   SavedGameLoad loaded = loadGame(bytes, services());
-  ASSERT_TRUE(loaded.game) << loaded.error;
+  ASSERT_TRUE(loaded.game) << static_cast<int>(loaded.fault.cause);
   expectSameGame(*game, *loaded.game);
   EXPECT_EQ(now - loaded.game->starttime, 3500u);
   now += 10;
@@ -306,10 +306,10 @@ TEST_F(SavedGame, DamagedBytesAreRefused) {
   for (const Case& c : cases) {
     const SavedGameLoad loaded = loadGame(c.bytes, services());
     EXPECT_FALSE(loaded.game) << c.what;
-    EXPECT_FALSE(loaded.error.empty()) << c.what;
+    EXPECT_FALSE(loaded.fault.ok()) << c.what;
   }
-  EXPECT_EQ(loadGame(flipped(8, 1), services()).error, "unsupported saved game version 0");
-  EXPECT_EQ(loadGame(flipped(checksumAt, 0x80), services()).error, "checksum mismatch");
+  EXPECT_EQ(loadGame(flipped(8, 1), services()).fault, (SavedGameFault{SavedGameCause::UnknownVersion, 0}));
+  EXPECT_EQ(loadGame(flipped(checksumAt, 0x80), services()).fault.cause, SavedGameCause::ChecksumMismatch);
   EXPECT_TRUE(loadGame(resealed(good), services()).game) << "resealing alone changes nothing";
 }
 
@@ -343,11 +343,11 @@ TEST_F(SavedGame, AChunkBeyondThePlayersReachIsRefused) {
   growTo(*game, highestChunkLevel - 9, 0);
   const SavedGameLoad beyond = loadGame(saveGame(*game, {}), services());
   EXPECT_FALSE(beyond.game);
-  EXPECT_EQ(beyond.error, "chunk outside the board");
+  EXPECT_EQ(beyond.fault.cause, SavedGameCause::ChunkOutsideTheBoard);
 
   std::vector<uint8_t> huge = farthest;
   huge.resize(largestSavedGame + 1);
-  EXPECT_EQ(loadGame(huge, services()).error, "larger than any game");
+  EXPECT_EQ(loadGame(huge, services()).fault.cause, SavedGameCause::TooLarge);
 }
 
 }  // namespace
