@@ -69,7 +69,7 @@ void draw(DrawContext& dc, game::minesweeper& chunk, int x, int y, int reveal, i
 
 void drawShown(DrawContext& dc, game::minesweeper& chunk, int x, int y, int reveal, int direct, int shownWidth,
                int shownHeight) {
-  if (!dc.caching()) {
+  if (!dc.caching() || !dc.pictures.wanted(chunk)) {
     chunk.updated = 0;
     drawLive(dc, chunk, x, y, reveal);
     return;

@@ -11,10 +11,16 @@ ChunkPictureCache::ChunkPictureCache(std::size_t budget) : budget_(std::max<std:
 
 ChunkPicture* ChunkPictureCache::find(const game::minesweeper& chunk) {
   // A chunk made after its slot was given to another one holds a stale slot
-  // number or 0, so the owner check sorts it out.
+  // number or 0, so the owner check sorts it out; shownOnce is past every slot.
   const std::size_t slot = chunk.picture - std::size_t{1};
   if (chunk.picture == 0 || slot >= slots_.size() || slots_[slot].chunk != &chunk) return nullptr;
   return &slots_[slot];
+}
+
+bool ChunkPictureCache::wanted(game::minesweeper& chunk) {
+  if (chunk.picture != 0) return true;
+  chunk.picture = shownOnce;
+  return false;
 }
 
 ChunkPicture& ChunkPictureCache::obtain(game::minesweeper& chunk, bool& made) {

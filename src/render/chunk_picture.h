@@ -1,7 +1,10 @@
 #pragma once
-// Pictures of chunks, made the first time a chunk is drawn while caching is
+// Pictures of chunks, made the second time a chunk is shown while caching is
 // on and kept for the chunks drawn most recently: memory follows what the
-// player sees, not how far the player has explored.
+// player sees, not how far the player has explored. A chunk shown once, as
+// the view sweeps past it, is drawn directly: a picture made for one frame
+// would cost more than it saves, and push the game's own data out of the
+// processor's caches.
 #include <cstddef>
 #include <cstdint>
 #include <vector>
@@ -30,6 +33,9 @@ class ChunkPictureCache {
   void nextFrame() { ++frame_; }
   // The chunk's picture, or none.
   ChunkPicture* find(const game::minesweeper& chunk);
+  // Whether the chunk is worth a picture: it has or had one, or it was shown
+  // before. Otherwise it is remembered as shown once.
+  bool wanted(game::minesweeper& chunk);
   // The chunk's picture, marked as drawn in this frame. A chunk without one
   // gets a new picture, or once the budget is reached the least recently
   // drawn one; `made` then says that its pixels are not the chunk's yet.
@@ -46,7 +52,10 @@ class ChunkPictureCache {
  private:
   std::size_t leastRecentlyDrawn() const;
 
-  std::vector<ChunkPicture> slots_;  // a chunk's `picture` is its slot + 1
+  // A chunk's `picture` is its slot + 1, or shownOnce.
+  static constexpr uint32_t shownOnce = UINT32_MAX;
+
+  std::vector<ChunkPicture> slots_;
   std::size_t budget_;
   uint64_t frame_ = 1;
   int translucent_ = 0;

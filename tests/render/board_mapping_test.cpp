@@ -16,11 +16,13 @@ class BoardMappingTest : public RenderTest {
   void renderAt(double scrollX, double scrollY) {
     view = {scrollX, scrollY};
     renderFrame(*game);
+    renderFrame(*game);
   }
 
   // What the picture at chunk-grid position (gx, gy) of an infinite game
-  // should be. A chunk gets its picture when a frame shows it, so one
-  // without a picture lies off the canvas and counts as blank.
+  // should be. A chunk gets its picture when a second frame shows it, so
+  // after two frames of one view one without a picture lies off the canvas
+  // and counts as blank.
   const gfx::Image& expectedPicture(int gx, int gy) {
     game::minesweeper* chunk = game->getgrid(gx, gy);
     if (chunk && pictureOf(*chunk)) return *pictureOf(*chunk);

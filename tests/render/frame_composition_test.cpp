@@ -92,6 +92,7 @@ TEST_F(FrameCompositionTest, WrapAroundCopiesMatchDrawingEveryCopyWhole) {
 TEST_F(FrameCompositionTest, ATransparentPixelInAPictureShowsTheClearedCanvas) {
   newInfinite(10);
   renderFrame(*game);
+  renderFrame(*game);  // the second showing makes the pictures
   ASSERT_TRUE(render::boardCoversCanvas(context(), *game));
   render::ChunkPicture* picture = renderer->chunkPictures().find(*game->origin);
   picture->picture.frame(0)[10 * 80 + 10] = 0;

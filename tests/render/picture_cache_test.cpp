@@ -26,6 +26,12 @@ class PictureCacheTest : public RenderTest {
     return grabbed;
   }
 
+  // A chunk gets its picture the second time it is shown.
+  void renderTwice(game::minesweeperindex& g) {
+    renderFrame(g);
+    renderFrame(g);
+  }
+
   static std::vector<gfx::Pixel> pixelsOf(const gfx::Image& image) {
     return {image.frame(0), image.frame(0) + image.width() * image.height()};
   }
@@ -61,7 +67,7 @@ TEST_F(PictureCacheTest, OffscreenPicturesMatchDrawingAtTheOriginAndGrabbing) {
     newClassic(16, 16, 40);
     game->reveal(boardPixel(7), boardPixel(7));
     game->mark(boardPixel(0), boardPixel(0));
-    renderFrame(*game);
+    renderTwice(*game);
     for (auto& chunk : game->gridlist)
       EXPECT_EQ(pixelsOf(*pictureOf(*chunk)), pixelsOf(grabbedLive(*chunk))) << "grey " << grey;
     stepOnAMine(*game);
@@ -90,7 +96,7 @@ TEST_F(PictureCacheTest, PreparedBlankPicturesMatchDrawingAtTheOriginAndGrabbing
 TEST_F(PictureCacheTest, ARevealRefreshesOnlyTheChunksItTouched) {
   newClassic(30, 15, 99);
   game->reveal(boardPixel(14), boardPixel(7));
-  renderFrame(*game);
+  renderTwice(*game);
   // A numbered, covered safe cell: its reveal uncovers it alone.
   int cx = 0, cy = 0;
   auto findNumberedCell = [&] {
@@ -114,7 +120,7 @@ TEST_F(PictureCacheTest, ARevealRefreshesOnlyTheChunksItTouched) {
 TEST_F(PictureCacheTest, LossAndWinMarkEveryPictureStaleForTheNextFrame) {
   newClassic(30, 15, 99);
   game->reveal(boardPixel(14), boardPixel(7));
-  renderFrame(*game);
+  renderTwice(*game);
   markEveryPicture();
   stepOnAMine(*game);
   ASSERT_EQ(game->gameover, 1);
@@ -124,7 +130,7 @@ TEST_F(PictureCacheTest, LossAndWinMarkEveryPictureStaleForTheNextFrame) {
 
   newClassic(9, 9, 10);
   game->reveal(boardPixel(4), boardPixel(4));
-  renderFrame(*game);
+  renderTwice(*game);
   markEveryPicture();
   playToWin(*game);
   ASSERT_EQ(game->win, 1);
@@ -148,23 +154,40 @@ TEST_F(PictureCacheTest, CachingOffDrawsLiveAndKeepsNoPicture) {
   EXPECT_EQ(rgbRegion(*canvas, 0, 0, canvasWidth, canvasHeight), cachedFrame);
 }
 
-TEST_F(PictureCacheTest, APictureIsMadeTheFirstTimeItsChunkIsDrawn) {
+TEST_F(PictureCacheTest, APictureIsMadeTheSecondTimeItsChunkIsShown) {
   newInfinite(10);
   for (auto& chunk : game->gridlist) EXPECT_EQ(pictureOf(*chunk), nullptr);
   game::minesweeper& chunk = *game->origin;
+  std::vector<uint32_t> shown[2];
+  for (const bool seenBefore : {false, true}) {
+    canvas->cls();
+    render::draw(context(), chunk, 0, 0, 0, 0);
+    shown[seenBefore] = rgbRegion(*canvas, 0, 0, 80, 80);
+    EXPECT_EQ(chunk.updated, 0) << seenBefore;
+    EXPECT_EQ(pictureOf(chunk) != nullptr, seenBefore);
+  }
   const gfx::Image expected = grabbedLive(chunk);
-  renderer->releaseChunkPictures();
-  canvas->cls();
-  render::draw(context(), chunk, 0, 0, 0, 0);
-  EXPECT_EQ(rgbRegion(*canvas, 0, 0, 80, 80), rgbOnBlack(expected));
-  ASSERT_NE(pictureOf(chunk), nullptr);
+  for (const std::vector<uint32_t>& each : shown) EXPECT_EQ(each, rgbOnBlack(expected));
   EXPECT_EQ(pixelsOf(*pictureOf(chunk)), pixelsOf(expected));
-  EXPECT_EQ(chunk.updated, 0);
+}
+
+TEST_F(PictureCacheTest, ExploringWithoutLookingBackMakesNoPicture) {
+  newClassic(200, 200, 0);
+  for (int row = 0; row < 4; ++row)
+    for (int column = 0; column < 4; ++column) {
+      view = {column * 800.0, row * 600.0};  // screens apart: no chunk is shown twice
+      renderFrame(*game);
+    }
+  EXPECT_EQ(renderer->chunkPictures().size(), 0u);
+  view = {};
+  renderFrame(*game);
+  EXPECT_GT(renderer->chunkPictures().size(), 0u) << "the first screen, shown again";
 }
 
 TEST_F(PictureCacheTest, PicturesNeverKeepAPressedLook) {
   options.reducedColors = 1;
   newClassic(9, 9, 10);
+  render::draw(context(), *game->origin, 200, 200, 0, 0);  // shown once: no picture yet
   pointer = {8, 8, 1, 0, 0};  // over cell (0, 0) of a picture drawn at the origin
   game->origin->updated = 1;
   // Shown away from the pointer, the chunk is drawn from its picture, which is
@@ -181,7 +204,7 @@ TEST_F(PictureCacheTest, ChunksNearAHeldButtonAreDrawnLiveWithThePressedLook) {
   newClassic(9, 9, 10);
   view = {-100, -50};  // board pixel 0 at (100, 50)
   pointer = {110, 60, 1, 0, 0};
-  renderFrame(*game);
+  renderTwice(*game);
   EXPECT_EQ(rgbRegion(*canvas, 100, 50, 16, 16), rgbOnBlack(tileSheet(1), 1));
   EXPECT_EQ(rgbRegion(*canvas, 116, 50, 16, 16), rgbOnBlack(tileSheet(1), 0));
   EXPECT_EQ(pictureOf(*game->origin)->frame(0)[0] & 0xFFFFFFu, rgbOnBlack(tileSheet(1), 0)[0]);
@@ -199,6 +222,7 @@ class RecordingProgress : public game::ProgressDisplay {
 
 TEST_F(PictureCacheTest, LongRefreshesReportProgress) {
   newClassic(30, 15, 99);
+  renderFrame(*game);
   RecordingProgress display;
   game::Progress reporter([] { return fakeNow; }, &display);
   progress = &reporter;
@@ -266,7 +290,7 @@ class ScrollingTest : public PictureCacheTest {
 };
 
 TEST_F(ScrollingTest, GoingToAndFroOverAFewScreensNeverRedrawsAPicture) {
-  showScreens(4, 4);
+  for (int pass = 0; pass < 2; ++pass) showScreens(4, 4);
   const std::vector<gfx::Image*> made = everyPicture();
   ASSERT_GT(made.size(), 200u);
   for (gfx::Image* picture : made) picture->frame(0)[0] = marker;
@@ -279,7 +303,7 @@ TEST_F(ScrollingTest, ExploringFarKeepsTheBudgetAndTheFrames) {
   view = {};
   renderFrame(*game);
   const auto first = rgbRegion(*canvas, 0, 0, canvasWidth, canvasHeight);
-  showScreens(8, 13);
+  for (int pass = 0; pass < 2; ++pass) showScreens(8, 13);
   EXPECT_EQ(renderer->chunkPictures().size(), renderer->chunkPictures().budget());
   EXPECT_EQ(pictureOf(*game->origin), nullptr) << "the first screen is the least recently drawn";
   view = {};

@@ -40,12 +40,6 @@ void listen(QAccessibleEvent* event) {
   if (about) heard.push_back({event->type(), about->role(), about->text(QAccessible::Name)});
 }
 
-// The real binding, except that a test never sleeps long.
-class BriefQtGui : public gui::QtGui {
- public:
-  void waitForEvents(int timeoutMs) override { QtGui::waitForEvents(timeoutMs < 0 ? 20 : std::min(timeoutMs, 20)); }
-};
-
 class BoardAccessibility : public ::testing::Test {
  protected:
   void SetUp() override {

@@ -33,7 +33,8 @@ std::vector<uint8_t> openedCells(const game::minesweeperindex& game) {
 
 }  // namespace
 
-// The figures players look at first come first: a narrow window cuts the end.
+// The figures players look at first come first. Two spaces part figures: a
+// narrow window breaks the line there.
 std::string figuresText(const game::ClassicFigures& f) {
   std::string line = "Time " + fixed(f.seconds, 2) + "  3BV " + std::to_string(f.threeBVSolved) + "/" +
                      std::to_string(f.threeBV);

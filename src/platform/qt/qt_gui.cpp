@@ -652,9 +652,6 @@ void QtGui::setTooltip(GadgetId gadget, const std::string& text) {
 void QtGui::setStatusText(GadgetId windowId, const std::string& text) {
   if (WindowWidget* owner = window(windowId); owner && owner->statusLabel()) {
     owner->statusLabel()->setText(toQString(text));
-    if (owner->statusLine()) {
-      owner->statusLabel()->setToolTip(toQString(text));
-    }
   }
 }
 

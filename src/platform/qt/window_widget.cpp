@@ -11,6 +11,7 @@
 
 #include "platform/gui/gui.h"
 #include "platform/qt/canvas_widget.h"
+#include "platform/qt/status_line_label.h"
 
 namespace gui {
 namespace {
@@ -48,16 +49,11 @@ WindowWidget::WindowWidget(QWidget* parent, int flags, std::function<void()> onC
   if (flags & (StatusBar | StatusLine)) {
     auto* bar = new QStatusBar(this);
     bar->setSizeGripEnabled(!fixedSize_);
-    status_ = new QLabel(bar);
+    const bool statusLine = (flags & StatusLine) != 0;
+    status_ = statusLine ? new StatusLineLabel(bar) : new QLabel(bar);
     bar->addWidget(status_, 1);
     layout_->addWidget(bar);
-    statusLine_ = (flags & StatusLine) != 0;
-    bar->setVisible(!statusLine_);
-    if (statusLine_) {
-      // A long line is cut at the edge rather than widening the window; its
-      // tooltip holds it whole.
-      status_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
-    }
+    bar->setVisible(!statusLine);
   }
   // A fixed window is exactly its parts: a menu bar that grows as menus are
   // added makes the window taller instead of taking rows from the client.

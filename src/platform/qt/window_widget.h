@@ -22,7 +22,6 @@ class WindowWidget : public QWidget {
   QWidget* client() const { return client_; }
   QMenuBar* menuBar() const { return menuBar_; }   // null without the MenuBar flag
   QLabel* statusLabel() const { return status_; }  // null without the StatusBar flag
-  bool statusLine() const { return statusLine_; }  // made with StatusLine: a long text is cut
   QButtonGroup* radioGroup();                      // made on first use
   bool fixedSize() const { return fixedSize_; }
   bool centred() const { return centred_; }
@@ -47,7 +46,6 @@ class WindowWidget : public QWidget {
   std::function<void()> onClose_;
   QVBoxLayout* layout_ = nullptr;
   QWidget* client_ = nullptr;
-  bool statusLine_ = false;
   QMenuBar* menuBar_ = nullptr;
   QLabel* status_ = nullptr;
   QButtonGroup* radios_ = nullptr;
