@@ -48,4 +48,23 @@ CurvePlace placeOnCurve(const CurvePoint* before, const CurvePoint& from, const 
   return {axisAt(before, from, to, after, &CurvePoint::x, time), axisAt(before, from, to, after, &CurvePoint::y, time)};
 }
 
+std::vector<PointerSample> pointerEvery(const std::vector<PointerSample>& path, uint32_t stepMs) {
+  std::vector<PointerSample> filled;
+  filled.reserve(path.size());
+  const auto point = [&](size_t i) { return CurvePoint{path[i].time, path[i].x, path[i].y}; };
+  for (size_t i = 0; i < path.size(); ++i) {
+    filled.push_back(path[i]);
+    if (i + 1 == path.size()) break;
+    const bool first = i == 0, last = i + 2 == path.size();
+    const CurvePoint before = point(first ? i : i - 1), from = point(i), to = point(i + 1);
+    const CurvePoint after = point(last ? i + 1 : i + 2);
+    for (int64_t time = from.time + stepMs; time < to.time; time += stepMs) {
+      const CurvePlace place = placeOnCurve(first ? nullptr : &before, from, to, last ? nullptr : &after, time);
+      if (place.x == filled.back().x && place.y == filled.back().y) continue;
+      filled.push_back({static_cast<uint32_t>(time), place.x, place.y, PointerEvent::Move});
+    }
+  }
+  return filled;
+}
+
 }  // namespace game

@@ -6,6 +6,9 @@
 // that straight lines would need many for; where the pointer rested, the
 // curve rests too.
 #include <cstdint>
+#include <vector>
+
+#include "game/kept/game_record.h"
 
 namespace game {
 
@@ -22,5 +25,10 @@ struct CurvePlace {
 // are the samples around them, null at the ends of the path.
 CurvePlace placeOnCurve(const CurvePoint* before, const CurvePoint& from, const CurvePoint& to,
                         const CurvePoint* after, int64_t time);
+
+// The path with a move every `stepMs` on the curve between samples further
+// apart, wherever the pointer is somewhere new: for the readers that hold
+// the pointer still from one sample to the next.
+std::vector<PointerSample> pointerEvery(const std::vector<PointerSample>& path, uint32_t stepMs);
 
 }  // namespace game

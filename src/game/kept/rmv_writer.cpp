@@ -8,6 +8,7 @@
 #include "game/kept/bytes.h"
 #include "game/kept/history_format.h"
 #include "game/kept/plain_board.h"
+#include "game/kept/pointer_curve.h"
 #include "game/kept/rmv.h"
 #include "game/kept/rmv_buttons.h"
 #include "game/kept/rmv_codes.h"
@@ -18,6 +19,9 @@ namespace {
 using namespace rmv;
 
 constexpr std::string_view ownName = cloneName;
+// A kept path holds only the samples its curve needs; RMV players hold the
+// pointer still between events, so it goes out at a mouse's usual 125 Hz.
+constexpr uint32_t rmvPointerStepMs = 8;
 
 void u24(ByteWriter& out, uint32_t value) {
   out.u8(static_cast<uint8_t>(value >> 16));
@@ -155,9 +159,10 @@ std::optional<std::vector<uint8_t>> eventsOf(const GameRecord& game) {
     // The kept path, each move's board events after the last mouse event
     // up to its time; a move the mouse did not make (a key, a hint) gets
     // a press and a release of its own.
-    auto sample = game.pointer.begin();
+    const std::vector<PointerSample> path = pointerEvery(game.pointer, rmvPointerStepMs);
+    auto sample = path.begin();
     for (const Move& move : moves) {
-      for (; sample != game.pointer.end() && sample->time <= move.time; ++sample) {
+      for (; sample != path.end() && sample->time <= move.time; ++sample) {
         events.mouse(eventOf(sample->event), sample->time, sample->x, sample->y);
       }
       if (move.source != MoveSource::Mouse) {
@@ -167,7 +172,7 @@ std::optional<std::vector<uint8_t>> eventsOf(const GameRecord& game) {
       board.play(move);
       boardEvents(events, board, game.layout);
     }
-    for (; sample != game.pointer.end(); ++sample) events.mouse(eventOf(sample->event), sample->time, sample->x, sample->y);
+    for (; sample != path.end(); ++sample) events.mouse(eventOf(sample->event), sample->time, sample->x, sample->y);
   }
   events.end(game.result, game.playedMs);
   if (!events.withinRate()) return std::nullopt;
