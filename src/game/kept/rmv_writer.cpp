@@ -19,9 +19,6 @@ namespace {
 using namespace rmv;
 
 constexpr std::string_view ownName = cloneName;
-// A kept path holds only the samples its curve needs; RMV players hold the
-// pointer still between events, so it goes out at a mouse's usual 125 Hz.
-constexpr uint32_t rmvPointerStepMs = 8;
 
 void u24(ByteWriter& out, uint32_t value) {
   out.u8(static_cast<uint8_t>(value >> 16));
