@@ -46,9 +46,9 @@
 //       column, z each time less the time expected (for a button event the
 //       first move's time not before the previous sample's, else and when
 //       there is none the previous sample's time, the first from 0), z x
-//       and z y each less the previous sample's (the first less 0). Every sample recorded between two kept
-//       ones was, at its time, within a pixel of the straight line between
-//       them.
+//       and z y each less the previous sample's (the first less 0). Every
+//       sample recorded between two kept ones was, at its time, within a
+//       pixel of the curve through them (pointer_curve.h).
 //
 // Entry payload, version 2, still read: as version 3, except the pointer
 // path: v sample count n; the times as runs of samples the same time apart:

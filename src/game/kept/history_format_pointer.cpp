@@ -1,7 +1,6 @@
 #include "game/kept/history_format_pointer.h"
 
 #include <algorithm>
-#include <cmath>
 #include <cstdlib>
 #include <limits>
 #include <utility>
