@@ -36,6 +36,7 @@
 #include "game/board/three_bv.h"
 #include "game/kept/figures.h"
 #include "game/kept/history_format.h"
+#include "game/kept/history_format_pointer.h"
 #include "game/kept/saved_game.h"
 #include "game/kept/statistics.h"
 #include "game/noguess/fast_random.h"
@@ -467,11 +468,12 @@ std::vector<game::PointerSample> pointerPathFor(const game::GameRecord& record, 
 // their pointer path.
 void BM_HistoryBytes(benchmark::State& state, bool withPath) {
   std::vector<game::GameRecord> games;
-  size_t samples = 0;
+  size_t samples = 0, kept = 0;
   for (uint64_t seed = 1; seed <= 20; ++seed) {
     games.push_back(recordedExpertGame(seed));
     if (withPath) games.back().pointer = pointerPathFor(games.back(), seed);
     samples += games.back().pointer.size();
+    kept += game::keptSamples(games.back().pointer).size();
   }
   size_t bytes = 0;
   for (auto _ : state) {
@@ -480,6 +482,7 @@ void BM_HistoryBytes(benchmark::State& state, bool withPath) {
   }
   state.counters["bytes_per_game"] = static_cast<double>(bytes) / 20;
   state.counters["samples_per_game"] = static_cast<double>(samples) / 20;
+  state.counters["kept_samples_per_game"] = static_cast<double>(kept) / 20;
 }
 
 struct Preset {

@@ -1,27 +1,21 @@
 // Arbitrary bytes as a history file, and as one entry's payload: reading
 // never crashes, every game read is sound and encodes back to a game that
-// reads the same (its pointer path within a pixel), every summary read comes
-// back through its own coding, and a file refused or a stretch passed over
-// says why.
+// reads the same (its pointer path the samples the writer keeps), every
+// summary read comes back through its own coding, and a file refused or a
+// stretch passed over says why.
 #include <cstddef>
 #include <cstdint>
-#include <cstdlib>
 #include <span>
 
 #include "game/kept/figures.h"
 #include "game/kept/history_format.h"
+#include "game/kept/history_format_pointer.h"
 
 namespace {
 
-bool samePath(const game::GameRecord& a, const game::GameRecord& b) {
-  if (a.pointer.size() != b.pointer.size()) return false;
-  for (size_t i = 0; i < a.pointer.size(); ++i) {
-    const game::PointerSample& p = a.pointer[i];
-    const game::PointerSample& q = b.pointer[i];
-    if (p.time != q.time || p.event != q.event) return false;
-    if (std::llabs(int64_t{p.x} - q.x) > 1 || std::llabs(int64_t{p.y} - q.y) > 1) return false;
-  }
-  return true;
+// Written again, a path keeps the samples the writer needs, exactly.
+bool samePath(const game::GameRecord& again, const game::GameRecord& game) {
+  return again.pointer == game::keptSamples(game.pointer);
 }
 
 void checkGame(const game::GameRecord& game) {

@@ -135,7 +135,7 @@ void GameHistory::summaries(const SummaryVisitor& each) {
   std::vector<std::pair<uint64_t, WorkedOut>> workedOut;
   bool anyNew = false;
   read([&](uint64_t at, std::span<const uint8_t> payload, game::HistoryProblem& refused, bool first) {
-    const bool older = payload.size() > 0 && payload[0] != game::historyEntryVersion;
+    const bool older = payload.size() > 0 && !game::carriesSummary(payload[0]);
     const uint32_t hash = older ? game::adler32(payload) : 0;
     if (const auto found = known.find(at); older && found != known.end() && found->second.hash == hash) {
       if (first) {

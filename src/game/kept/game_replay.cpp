@@ -7,6 +7,7 @@
 #include "game/board/board_kind.h"
 #include "game/board/geometry.h"
 #include "game/kept/history_format.h"
+#include "game/kept/pointer_curve.h"
 #include "game/kept/saved_game.h"
 #include "game/noguess/placement.h"
 
@@ -181,9 +182,21 @@ void GameReplay::seekTime(uint32_t ms) {
 
 uint32_t GameReplay::timeAt(size_t index) const { return index < moveAt_.size() ? moveAt_[index] : duration_; }
 
+// A kept path holds only the samples it needs: between two of them the
+// pointer is shown on the curve through them.
 ReplayPointer GameReplay::pointerAt(uint32_t ms) const {
-  const auto after = std::upper_bound(sampleAt_.begin(), sampleAt_.end(), ms) - sampleAt_.begin();
-  return after == 0 ? ReplayPointer{} : pointerAfter_[static_cast<size_t>(after - 1)];
+  const auto after = static_cast<size_t>(std::upper_bound(sampleAt_.begin(), sampleAt_.end(), ms) - sampleAt_.begin());
+  if (after == 0) return ReplayPointer{};
+  ReplayPointer pointer = pointerAfter_[after - 1];
+  if (after == pointerAfter_.size()) return pointer;
+  const auto point = [&](size_t i) { return CurvePoint{sampleAt_[i], pointerAfter_[i].x, pointerAfter_[i].y}; };
+  const CurvePoint before = point(after >= 2 ? after - 2 : 0), from = point(after - 1), to = point(after);
+  const CurvePoint next = point(after + 1 < sampleAt_.size() ? after + 1 : after);
+  const CurvePlace place = placeOnCurve(after >= 2 ? &before : nullptr, from, to,
+                                        after + 1 < sampleAt_.size() ? &next : nullptr, ms);
+  pointer.x = place.x;
+  pointer.y = place.y;
+  return pointer;
 }
 
 }  // namespace game

@@ -7,6 +7,7 @@
 #include "game/kept/bytes.h"
 #include "game/kept/history_format_packing.h"
 #include "game/kept/history_format_pointer.h"
+#include "game/kept/history_format_pointer_version2.h"
 
 namespace game {
 namespace {
@@ -35,7 +36,7 @@ class PayloadReader {
 
   EntryFault readVersion1(GameRecord& game);
   EntryFault readSummary(GameSummary& summary);
-  EntryFault readVersion2Body(const GameSummary& summary, GameRecord& game);
+  EntryFault readBody(const GameSummary& summary, uint8_t version, GameRecord& game);
   ByteReader& in() { return in_; }
 
  private:
@@ -281,7 +282,7 @@ EntryFault PayloadReader::readMoves2(std::vector<Move>& moves) {
   return EntryFault::None;
 }
 
-EntryFault PayloadReader::readVersion2Body(const GameSummary& summary, GameRecord& game) {
+EntryFault PayloadReader::readBody(const GameSummary& summary, uint8_t version, GameRecord& game) {
   game.kind = summary.kind;
   game.startedAt = summary.startedAt;
   game.result = summary.result;
@@ -304,7 +305,10 @@ EntryFault PayloadReader::readVersion2Body(const GameSummary& summary, GameRecor
     fault = readLayout(game, static_cast<uint64_t>(summary.mines));
   }
   if (fault == EntryFault::None) fault = readMoves2(game.moves);
-  if (fault == EntryFault::None && !readPointerPath(in_, game.pointer)) fault = EntryFault::BadPointerSample;
+  if (fault == EntryFault::None) {
+    const bool path = version == 2 ? readPointerPathVersion2(in_, game.pointer) : readPointerPath(in_, game.pointer, game.moves);
+    if (!path) fault = EntryFault::BadPointerSample;
+  }
   if (fault == EntryFault::None && in_.left() != 0) fault = EntryFault::BytesAfterTheEntry;
   return fault;
 }
@@ -378,7 +382,7 @@ std::vector<uint8_t> bodyOf(const GameRecord& game) {
     writeLayout(out, game.layout);
   }
   writeMoves(out, game.moves);
-  writePointerPath(out, game.pointer);
+  writePointerPath(out, game.pointer, game.moves);
   return std::move(out.bytes());
 }
 
@@ -403,7 +407,7 @@ std::vector<uint8_t> payloadOf(const GameRecord& game, const GameSummary& summar
   return std::move(out.bytes());
 }
 
-// The version byte and the summary of a version-2 payload; the reader is
+// The summary of a payload that carries one (version 2 on); the reader is
 // left at the packing byte.
 EntryFault readHeadOf2(PayloadReader& reader, GameSummary& summary) {
   ByteReader& in = reader.in();
@@ -415,7 +419,7 @@ EntryFault readHeadOf2(PayloadReader& reader, GameSummary& summary) {
   return EntryFault::None;
 }
 
-EntryDecode decodeVersion2(std::span<const uint8_t> payload) {
+EntryDecode decodeWithSummary(std::span<const uint8_t> payload) {
   PayloadReader reader(payload.subspan(1));
   GameSummary summary;
   if (EntryFault fault = readHeadOf2(reader, summary); fault != EntryFault::None) return {std::nullopt, fault};
@@ -436,7 +440,7 @@ EntryDecode decodeVersion2(std::span<const uint8_t> payload) {
     return {std::nullopt, in.failed() ? EntryFault::CutShort : EntryFault::BadPacking};
   }
   GameRecord game;
-  EntryFault fault = PayloadReader(body).readVersion2Body(summary, game);
+  EntryFault fault = PayloadReader(body).readBody(summary, payload[0], game);
   if (fault == EntryFault::None) fault = recordCheck(game);
   if (fault == EntryFault::None && !summary.infinite && summary.moves != game.moves.size()) {
     fault = EntryFault::BadSummary;
@@ -492,7 +496,7 @@ std::vector<uint8_t> encodeHistoryEntry(const GameRecord& game, const GameSummar
 EntryDecode decodeHistoryPayload(std::span<const uint8_t> payload) {
   if (payload.empty()) return {std::nullopt, EntryFault::Empty};
   const uint8_t version = payload[0];
-  if (version == historyEntryVersion) return decodeVersion2(payload);
+  if (carriesSummary(version)) return decodeWithSummary(payload);
   if (version != 1) return {std::nullopt, EntryFault::UnknownVersion, version};
   GameRecord game;
   PayloadReader reader(payload.subspan(1));
@@ -503,7 +507,7 @@ EntryDecode decodeHistoryPayload(std::span<const uint8_t> payload) {
 }
 
 SummaryDecode decodeHistorySummary(std::span<const uint8_t> payload) {
-  if (!payload.empty() && payload[0] == historyEntryVersion) {
+  if (!payload.empty() && carriesSummary(payload[0])) {
     PayloadReader reader(payload.subspan(1));
     GameSummary summary;
     if (EntryFault fault = readHeadOf2(reader, summary); fault != EntryFault::None) return {std::nullopt, fault};

@@ -13,8 +13,8 @@
 //           (history_format_frames.h finds them in one pass).
 // "v" is an unsigned LEB128 number, "z" a signed one (zigzag, then LEB128).
 //
-// Entry payload, version 2, written by this copy:
-//   u8 entry version (2)
+// Entry payload, version 3, written by this copy:
+//   u8 entry version (3)
 //   v  summary size, then the summary, enough to show the game in a list
 //      without reading further:
 //        v kind length, the kind in ASCII ("expert", "infinite-10" ...)
@@ -38,17 +38,25 @@
 //       reveal, 1 mark, 2 chord; source 0 mouse, 1 keyboard, 2 hint, 3
 //       replay) each; z x less the previous move's x each (the first less
 //       0); the same for y; z time less the previous move's each
-//     pointer path: v sample count n; the times as runs of samples the same
-//       time apart: v run count, then v length and z step (the first run's
-//       first step from 0); the buttons: v count, then per button event v
-//       samples since the previous one (the first from -1) and u8 event (1
-//       left down, 2 left up, 3 right down, 4 right up, 5 middle down, 6
-//       middle up), every other sample a move; the points kept: v count,
-//       then v samples since the previous one (the first from -1), then z
-//       x and z y less the previous point's, column by column. A sample not
-//       kept lies, at its time, on the straight line between the points
-//       kept on either side, within a pixel: the path is simplified where
-//       the pointer moves straight, never by more than that.
+//     pointer path: only the samples it needs (history_format_pointer.h):
+//       v count n of samples kept; the buttons: v count, then per button
+//       event v samples since the previous one (the first from -1) and u8
+//       event (1 left down, 2 left up, 3 right down, 4 right up, 5 middle
+//       down, 6 middle up), every other sample a move; then, column by
+//       column, z each time less the time expected (for a button event the
+//       first move's time not before the previous sample's, else and when
+//       there is none the previous sample's time, the first from 0), z x
+//       and z y each less the previous sample's (the first less 0). Every
+//       sample recorded between two kept ones was, at its time, within a
+//       pixel of the curve through them (pointer_curve.h).
+//
+// Entry payload, version 2, still read: as version 3, except the pointer
+// path: v sample count n; the times as runs of samples the same time apart:
+//   v run count, then v length and z step (the first run's first step from
+//   0); the buttons as in version 3; the points kept: v count, then v
+//   samples since the previous one (the first from -1), then z x and z y
+//   less the previous point's, column by column. A sample not kept lies, at
+//   its time, on the straight line between the points kept on either side.
 //
 // Entry payload, version 1, still read (its summary is worked out by playing
 // the game once):
@@ -74,7 +82,9 @@
 namespace game {
 
 inline constexpr uint32_t historyFileVersion = 1;
-inline constexpr uint8_t historyEntryVersion = 2;
+inline constexpr uint8_t historyEntryVersion = 3;
+// Entries from version 2 on carry their game's summary.
+constexpr bool carriesSummary(uint8_t entryVersion) { return entryVersion == 2 || entryVersion == historyEntryVersion; }
 // No real game comes near: an expert game takes under a kilobyte or two.
 inline constexpr size_t largestHistoryEntry = 16u << 20;
 

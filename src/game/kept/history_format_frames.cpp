@@ -210,8 +210,15 @@ void Scanner::settle() {
   }
 }
 
+// A payload still in the block is handed on from there: the bytes that were
+// hashed, read once.
 void Scanner::emit(const Candidate& frame) {
   const uint64_t payloadStart = frame.start + historyFrameHeadBytes;
+  if (payloadStart >= blockAt_ && frame.end <= blockAt_ + block_.size()) {
+    entry_(frame.start, std::span(block_).subspan(static_cast<size_t>(payloadStart - blockAt_),
+                                                  static_cast<size_t>(frame.end - payloadStart)));
+    return;
+  }
   payload_.resize(static_cast<size_t>(frame.end - payloadStart));
   scan_.bytesRead += payload_.size();
   if (!source_.read(payloadStart, payload_)) {

@@ -1,11 +1,10 @@
 #pragma once
-// The pointer path of a history entry (version 2; the layout is described in
-// history_format.h): every sample's time and button event is kept exactly,
-// and its position within a pixel. Where the pointer moves straight at a
-// steady pace, the samples between two kept points are not written: read
-// back, each lies where the straight line between those points is at its
-// time, rounded, which the writer has checked is within a pixel of where it
-// was.
+// The pointer path of a history entry (version 3; the layout is described in
+// history_format.h). Only the samples the path needs are kept: every button
+// event, and where the pointer moves, the fewest points that bring every
+// other sample within a pixel of the curve through the kept points
+// (pointer_curve.h), at its own time. Read back, the path is those points.
+#include <cstddef>
 #include <vector>
 
 #include "game/kept/bytes.h"
@@ -17,12 +16,18 @@ namespace game {
 // never at rest, at the rate the recorder keeps.
 inline constexpr size_t largestPointerPath = size_t{1} << 20;
 
-void writePointerPath(ByteWriter& out, const std::vector<PointerSample>& path);
+// The game's moves, written before the path, tell when its clicks were.
+void writePointerPath(ByteWriter& out, const std::vector<PointerSample>& path, const std::vector<Move>& moves);
 // False when the bytes are no path (the reader may have moved).
-bool readPointerPath(ByteReader& in, std::vector<PointerSample>& path);
+bool readPointerPath(ByteReader& in, std::vector<PointerSample>& path, const std::vector<Move>& moves);
 
-// Where the path read back puts the sample at `index`, given the points kept
-// on either side: the straight line between them at that sample's time.
-int32_t alongLine(int32_t from, int32_t to, int64_t fromTime, int64_t toTime, int64_t time);
+// The samples of `path` the written path keeps, in order.
+std::vector<PointerSample> keptSamples(const std::vector<PointerSample>& path);
+
+// The button events of a path as both versions write them: v count, then
+// per event v samples since the previous one (the first from -1) and the
+// event. Reading sets the events of `path`, already of its length.
+void writeButtons(ByteWriter& out, const std::vector<PointerSample>& path);
+bool readButtons(ByteReader& in, std::vector<PointerSample>& path);
 
 }  // namespace game

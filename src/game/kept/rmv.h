@@ -72,6 +72,12 @@ struct RmvRead {
 };
 RmvRead readRmv(std::span<const uint8_t> bytes);
 
+// A kept path holds only the samples its curve needs, and RMV players hold
+// the pointer still between events: the writer puts the pointer on its
+// curve this often where it moved between samples (pointerEvery), a mouse's
+// usual 125 Hz.
+inline constexpr uint32_t rmvPointerStepMs = 8;
+
 struct RmvWrite {
   std::vector<uint8_t> bytes;  // empty when the game cannot be written
   std::string error;

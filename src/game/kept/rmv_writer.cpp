@@ -8,6 +8,7 @@
 #include "game/kept/bytes.h"
 #include "game/kept/history_format.h"
 #include "game/kept/plain_board.h"
+#include "game/kept/pointer_curve.h"
 #include "game/kept/rmv.h"
 #include "game/kept/rmv_buttons.h"
 #include "game/kept/rmv_codes.h"
@@ -142,9 +143,10 @@ std::optional<std::vector<uint8_t>> eventsOf(const GameRecord& game) {
     // The kept path, each move's board events after the last mouse event
     // up to its time; a move the mouse did not make (a key, a hint) gets
     // a press and a release of its own.
-    auto sample = game.pointer.begin();
+    const std::vector<PointerSample> path = pointerEvery(game.pointer, rmvPointerStepMs);
+    auto sample = path.begin();
     for (const Move& move : moves) {
-      for (; sample != game.pointer.end() && sample->time <= move.time; ++sample) {
+      for (; sample != path.end() && sample->time <= move.time; ++sample) {
         events.mouse(eventOf(sample->event), sample->time, sample->x, sample->y);
       }
       if (move.source != MoveSource::Mouse) {
@@ -154,7 +156,7 @@ std::optional<std::vector<uint8_t>> eventsOf(const GameRecord& game) {
       board.play(move);
       boardEvents(events, board, game.layout);
     }
-    for (; sample != game.pointer.end(); ++sample) events.mouse(eventOf(sample->event), sample->time, sample->x, sample->y);
+    for (; sample != path.end(); ++sample) events.mouse(eventOf(sample->event), sample->time, sample->x, sample->y);
   }
   events.end(game.result, game.playedMs);
   if (!events.withinRate()) return std::nullopt;

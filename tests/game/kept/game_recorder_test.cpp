@@ -5,13 +5,12 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-
 #include <random>
 #include <vector>
 
 #include "game/kept/game_replay.h"
 #include "game/kept/history_format.h"
+#include "game/kept/history_format_pointer.h"
 #include "../game_fixture.h"
 
 namespace game::testing {
@@ -109,15 +108,9 @@ TEST_P(RecordedBoards, RoundTripsAndReplaysToTheSameBoard) {
     file.insert(file.end(), entry.begin(), entry.end());
     const HistoryLoad loaded = decodeHistory(file);
     ASSERT_EQ(loaded.games.size(), 1u);
-    // The path is kept within a pixel, its times and buttons exactly.
+    // The path keeps the samples it needs, exactly.
     GameRecord back = loaded.games[0];
-    ASSERT_EQ(back.pointer.size(), record.pointer.size());
-    for (size_t i = 0; i < back.pointer.size(); ++i) {
-      EXPECT_EQ(back.pointer[i].time, record.pointer[i].time);
-      EXPECT_EQ(back.pointer[i].event, record.pointer[i].event);
-      EXPECT_LE(std::abs(back.pointer[i].x - record.pointer[i].x), 1);
-      EXPECT_LE(std::abs(back.pointer[i].y - record.pointer[i].y), 1);
-    }
+    EXPECT_EQ(back.pointer, keptSamples(record.pointer));
     back.pointer = record.pointer;
     EXPECT_EQ(back, record);
 

@@ -247,9 +247,11 @@ TEST(GameReplayPointer, ThePointerAndItsButtonsFollowTheSamples) {
                     {400, 9, 9, PointerEvent::LeftUp}};
   GameReplay replay(record);
   EXPECT_FALSE(replay.pointerAt(99).known);
+  const ReplayPointer at200 = replay.pointerAt(200);
+  EXPECT_TRUE(at200.known);
+  EXPECT_EQ(std::tie(at200.x, at200.y, at200.leftDown, at200.rightDown), std::make_tuple(7, 8, true, false));
   const ReplayPointer at250 = replay.pointerAt(250);
-  EXPECT_TRUE(at250.known);
-  EXPECT_EQ(std::tie(at250.x, at250.y, at250.leftDown, at250.rightDown), std::make_tuple(7, 8, true, false));
+  EXPECT_EQ(std::tie(at250.x, at250.y, at250.leftDown), std::make_tuple(8, 9, true)) << "on its way to the next";
   const ReplayPointer at500 = replay.pointerAt(500);
   EXPECT_EQ(std::tie(at500.leftDown, at500.rightDown), std::make_tuple(false, true));
   EXPECT_EQ(replay.duration(), 400u);

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <random>
 #include <string>
@@ -87,7 +88,16 @@ TEST(Rmv, AKeptPointerPathComesBackWithTheMovesItMade) {
                 {Action::Reveal, 1, 6, 540, MoveSource::Mouse}, {Action::Chord, 7, 7, 640, MoveSource::Mouse}};
   game.playedMs = 800;
   const GameRecord back = readBack(game);
-  EXPECT_EQ(back.pointer, game.pointer);
+  auto at = back.pointer.begin();
+  for (const PointerSample& sample : game.pointer) {
+    at = std::find(at, back.pointer.end(), sample);
+    ASSERT_NE(at, back.pointer.end()) << "every sample goes out as it is: " << sample.time;
+  }
+  // Between 301 and 400 the pointer crossed 36 pixels: it goes out every 8 ms on its way.
+  const auto between = std::find_if(back.pointer.begin(), back.pointer.end(), [](const PointerSample& p) { return p.time == 309; });
+  ASSERT_NE(between, back.pointer.end());
+  EXPECT_EQ(between->event, PointerEvent::Move);
+  EXPECT_TRUE(between->x >= -3 && between->x <= 33) << between->x;
   EXPECT_EQ(back.moves, game.moves);
 }
 
