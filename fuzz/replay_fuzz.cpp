@@ -10,7 +10,7 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const game::ReplayRead read = game::readReplayFile(std::span(data, size));
-  if (!read.game || !game::replayFault(*read.game).empty()) return 0;
+  if (!read.game || game::replayCheck(*read.game) != game::EntryFault::None) return 0;
   game::GameReplay replay(*read.game);
   while (replay.step()) {
   }

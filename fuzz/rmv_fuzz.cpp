@@ -18,12 +18,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     return 0;
   }
   const game::GameRecord& game = *read.game;
-  if (!game::recordFault(game).empty()) __builtin_trap();
+  if (game::recordCheck(game) != game::EntryFault::None) __builtin_trap();
   const game::ClassicFigures figures = game::classicFigures(game);
   if (figures.threeBVSolved > figures.threeBV || figures.wastedClicks > figures.clicks()) __builtin_trap();
   const game::RmvWrite written = game::writeRmv(game);
   if (written.bytes.empty()) {
-    if (written.error.empty()) __builtin_trap();
+    if (written.fault == game::RmvWriteFault::None) __builtin_trap();
     return 0;
   }
   const game::RmvRead again = game::readRmv(written.bytes);

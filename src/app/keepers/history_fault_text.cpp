@@ -49,6 +49,8 @@ std::string entryFaultText(EntryFault fault, uint32_t version) {
     case EntryFault::LayoutDoesNotFit: return "layout does not fit the board";
     case EntryFault::BadLayout: return "bad layout";
     case EntryFault::MoveOffTheBoard: return "a move off the board";
+    case EntryFault::StartLevelOutOfReach: return "bad starting level";
+    case EntryFault::ChunkOutOfReach: return "a chunk off the board";
   }
   return {};
 }

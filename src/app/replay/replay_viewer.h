@@ -19,7 +19,7 @@ class ReplayViewer {
   static constexpr double speeds[] = {0.25, 0.5, 1, 2, 4, 8};
   static constexpr size_t normalSpeed = 2;
 
-  // The record must be sound (game::replayFault empty). It starts playing.
+  // The record must be sound (game::replayCheck None). It starts playing.
   ReplayViewer(game::GameRecord record, game::Progress* progress, uint32_t wallNow);
 
   const game::GameReplay& replay() const { return replay_; }

@@ -29,7 +29,7 @@ class ReplayWatching {
 
   bool active() const { return viewer_ != nullptr; }
   const ReplayViewer* viewer() const { return viewer_.get(); }
-  // The record must be sound (game::replayFault empty). A replay watched
+  // The record must be sound (game::replayCheck None). A replay watched
   // already gives way to it, and the view of the game in play stays kept.
   void watch(const game::GameRecord& record, uint32_t wallNow, int canvasWidth, int canvasHeight);
   // The view of the game in play comes back; false when nothing was watched.

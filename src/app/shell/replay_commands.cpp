@@ -30,8 +30,8 @@ std::string suggestedName(const game::GameRecord& record, bool rmv) {
 }  // namespace
 
 void GameApp::watch(const game::GameRecord& record) {
-  if (const std::string fault = game::replayFault(record); !fault.empty()) {
-    tell("This game cannot be replayed: " + fault + ".");
+  if (const game::EntryFault fault = game::replayCheck(record); fault != game::EntryFault::None) {
+    tell("This game cannot be replayed: " + unplayableText(fault) + ".");
     return;
   }
   // Keys held now are released while watching, where the replay takes them.
@@ -84,7 +84,7 @@ void GameApp::openReplay() {
     return;
   }
   const game::ReplayRead read = game::readReplayFile(file.bytes);
-  const std::string fault = read.game ? game::replayFault(*read.game) : replayFaultText(read.fault);
+  const std::string fault = read.game ? unplayableText(game::replayCheck(*read.game)) : replayFaultText(read.fault);
   if (!fault.empty()) {
     tell("The replay " + path + " cannot be played: " + fault + ".");
     return;
@@ -94,8 +94,8 @@ void GameApp::openReplay() {
 
 void GameApp::exportReplay(const game::GameRecord& record) {
   const game::ReplayFile file = game::replayFileOf(record);
-  if (!file.error.empty()) {
-    tell("This game cannot be exported: " + file.error + ".");
+  if (file.fault != game::RmvWriteFault::None) {
+    tell("This game cannot be exported: " + exportFaultText(file.fault, file.unsound) + ".");
     return;
   }
   const std::string path = askForFile([&] {

@@ -59,4 +59,23 @@ std::string replayFaultText(const game::ReplayFault& fault) {
   return "unknown fault";
 }
 
+std::string unplayableText(game::EntryFault fault) { return entryFaultText(fault, 0); }
+
+std::string exportFaultText(game::RmvWriteFault fault, game::EntryFault unsound) {
+  using game::RmvWriteFault;
+  switch (fault) {
+    case RmvWriteFault::None: return {};
+    case RmvWriteFault::UnsoundRecord: return unplayableText(unsound);
+    case RmvWriteFault::InfiniteBoard: return "an infinite board cannot be kept as RMV";
+    case RmvWriteFault::WrapBoard: return "a wrap-around board cannot be kept as RMV";
+    case RmvWriteFault::BoardTooLarge: return "board too large for RMV";
+    case RmvWriteFault::TooManyMines: return "too many mines for RMV";
+    case RmvWriteFault::PreflagsNotMarks: return "preflags that are not marks";
+    case RmvWriteFault::GameTooLong: return "game too long for RMV";
+    case RmvWriteFault::PointerTooFar: return "pointer too far from the board for RMV";
+    case RmvWriteFault::TooManyMouseEvents: return "too many mouse events for RMV";
+  }
+  return {};
+}
+
 }  // namespace app

@@ -49,7 +49,7 @@ struct InfiniteFigures {
   double seconds = 0;
 };
 
-// The record must be sound (recordFault empty) and hold a classic board.
+// The record must be sound (recordCheck None) and hold a classic board.
 ClassicFigures classicFigures(const GameRecord& game);
 // The ratios of figures whose counts are filled in, on a board of that shape
 // and number of mines.

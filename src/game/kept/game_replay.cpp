@@ -17,18 +17,18 @@ namespace {
 // Whether chunk (px, py) lies where a boundless board can grow at all.
 bool reachable(int64_t px, int64_t py) { return std::llabs(px) + std::llabs(py) <= farthestChunkSteps; }
 
-std::string infiniteFault(const GameRecord& record) {
+EntryFault infiniteReach(const GameRecord& record) {
   const InfiniteGame& endless = *record.infinite;
-  if (std::abs(endless.startLevel) > farthestStartLevel) return "bad starting level";
+  if (std::abs(endless.startLevel) > farthestStartLevel) return EntryFault::StartLevelOutOfReach;
   for (const ChunkMade& chunk : endless.chunks) {
-    if (!reachable(chunk.px, chunk.py)) return "a chunk off the board";
+    if (!reachable(chunk.px, chunk.py)) return EntryFault::ChunkOutOfReach;
   }
   for (const Move& move : record.moves) {
     if (!reachable(floorDiv(move.x, minesweeper::side), floorDiv(move.y, minesweeper::side))) {
-      return "a move off the board";
+      return EntryFault::MoveOffTheBoard;
     }
   }
-  return {};
+  return EntryFault::None;
 }
 
 // Running maxima: the times as a clock that never goes back reads them.
@@ -55,9 +55,9 @@ void press(ReplayPointer& pointer, PointerEvent event) {
 
 }  // namespace
 
-std::string replayFault(const GameRecord& record) {
-  if (std::string fault = recordFault(record); !fault.empty()) return fault;
-  return record.infinite ? infiniteFault(record) : std::string{};
+EntryFault replayCheck(const GameRecord& record) {
+  if (const EntryFault fault = recordCheck(record); fault != EntryFault::None) return fault;
+  return record.infinite ? infiniteReach(record) : EntryFault::None;
 }
 
 std::unique_ptr<minesweeperindex> newGameFor(const GameRecord& record, Services services) {

@@ -15,12 +15,13 @@
 #include "game/board/minesweeperindex.h"
 #include "game/board/services.h"
 #include "game/kept/game_record.h"
+#include "game/kept/history_format_frames.h"
 
 namespace game {
 
 // Why a record cannot be played again (a move or a chunk off the board, a
-// board the game cannot build); empty when it can.
-std::string replayFault(const GameRecord& record);
+// board the game cannot build); None when it can.
+EntryFault replayCheck(const GameRecord& record);
 
 // A fresh game of the record's board, before its first move; `services`
 // supplies the clock, its fixed seed is not used.
@@ -65,7 +66,7 @@ struct ReplayPointer {
 
 class GameReplay {
  public:
-  // The record must be sound (replayFault empty). Long operations of the
+  // The record must be sound (replayCheck None). Long operations of the
   // board (a large opening) report to `progress` when there is one.
   explicit GameReplay(GameRecord record, Progress* progress = nullptr);
   ~GameReplay();

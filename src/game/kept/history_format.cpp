@@ -449,23 +449,6 @@ EntryDecode decodeWithSummary(std::span<const uint8_t> payload) {
   return {std::move(game), EntryFault::None};
 }
 
-const char* recordFaultText(EntryFault fault) {
-  switch (fault) {
-    case EntryFault::BadKind: return "bad kind";
-    case EntryFault::UnknownMove: return "unknown move";
-    case EntryFault::InfiniteWithLayout: return "an infinite board with a layout";
-    case EntryFault::BadRandomState: return "bad random state";
-    case EntryFault::FirstChunkNotOrigin: return "the first chunk is not the origin";
-    case EntryFault::ChunksOutOfOrder: return "chunks out of order";
-    case EntryFault::ChunkAfterTheLastMove: return "a chunk made after the last move";
-    case EntryFault::BadBoardSize: return "bad board size";
-    case EntryFault::LayoutDoesNotFit: return "layout does not fit the board";
-    case EntryFault::BadLayout: return "bad layout";
-    case EntryFault::MoveOffTheBoard: return "a move off the board";
-    default: return "";
-  }
-}
-
 EntryFault infiniteCheck(const GameRecord& game) {
   const InfiniteGame& endless = *game.infinite;
   if (!game.layout.mines.empty()) return EntryFault::InfiniteWithLayout;
@@ -569,8 +552,6 @@ EntryFault recordCheck(const GameRecord& game) {
   }
   return EntryFault::None;
 }
-
-std::string recordFault(const GameRecord& game) { return recordFaultText(recordCheck(game)); }
 
 std::vector<uint8_t> encodeSummary(const GameSummary& summary) {
   ByteWriter out;

@@ -128,8 +128,6 @@ SummaryDecode decodeHistorySummary(std::span<const uint8_t> payload);
 // What makes a record impossible to keep or play: a board too large, a
 // layout of the wrong size, a move off a classic board. None when sound.
 EntryFault recordCheck(const GameRecord& game);
-// The same in words, for the replay and RMV writers that still speak them.
-std::string recordFault(const GameRecord& game);
 
 // The summary alone, in the form an entry carries it, and back: the history
 // keeps the worked-out summaries of version-1 entries beside the file.

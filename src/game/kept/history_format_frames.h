@@ -73,6 +73,9 @@ enum class EntryFault : uint8_t {
   LayoutDoesNotFit,
   BadLayout,
   MoveOffTheBoard,
+  // Found when a kept infinite game is checked before it is played.
+  StartLevelOutOfReach,
+  ChunkOutOfReach,
 };
 
 // A stretch of the file passed over, with where it is.

@@ -55,15 +55,17 @@ ReplayRead readOwnFile(std::span<const uint8_t> file) {
 }  // namespace
 
 ReplayFile replayFileOf(const GameRecord& game) {
-  if (const std::string fault = recordFault(game); !fault.empty()) return {{}, false, fault};
+  if (const EntryFault unsound = recordCheck(game); unsound != EntryFault::None) {
+    return {{}, false, RmvWriteFault::UnsoundRecord, unsound};
+  }
   if (!game.infinite && !game.layout.shape.wrap) {
     RmvWrite written = writeRmv(game);
-    return {std::move(written.bytes), true, std::move(written.error)};
+    return {std::move(written.bytes), true, written.fault, written.unsound};
   }
   std::vector<uint8_t> bytes = historyHeader();
   const std::vector<uint8_t> entry = encodeHistoryEntry(game);
   bytes.insert(bytes.end(), entry.begin(), entry.end());
-  return {std::move(bytes), false, {}};
+  return {std::move(bytes), false, RmvWriteFault::None, EntryFault::None};
 }
 
 ReplayRead readReplayFile(std::span<const uint8_t> bytes) {

@@ -10,13 +10,15 @@
 
 #include "game/kept/game_record.h"
 #include "game/kept/replay_fault.h"
+#include "game/kept/rmv.h"
 
 namespace game {
 
 struct ReplayFile {
   std::vector<uint8_t> bytes;  // empty when the game cannot be written
   bool rmv = false;            // RMV, else this program's own format
-  std::string error;
+  RmvWriteFault fault = RmvWriteFault::None;
+  EntryFault unsound = EntryFault::None;
 };
 ReplayFile replayFileOf(const GameRecord& game);
 

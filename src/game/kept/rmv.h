@@ -78,9 +78,24 @@ RmvRead readRmv(std::span<const uint8_t> bytes);
 // usual 125 Hz.
 inline constexpr uint32_t rmvPointerStepMs = 8;
 
+// Why a game cannot be written as RMV.
+enum class RmvWriteFault : uint8_t {
+  None,
+  UnsoundRecord,  // the record itself is refused: see RmvWrite::unsound
+  InfiniteBoard,
+  WrapBoard,
+  BoardTooLarge,
+  TooManyMines,
+  PreflagsNotMarks,
+  GameTooLong,
+  PointerTooFar,
+  TooManyMouseEvents,
+};
+
 struct RmvWrite {
   std::vector<uint8_t> bytes;  // empty when the game cannot be written
-  std::string error;
+  RmvWriteFault fault = RmvWriteFault::None;
+  EntryFault unsound = EntryFault::None;
 };
 RmvWrite writeRmv(const GameRecord& game);
 

@@ -163,30 +163,30 @@ std::optional<std::vector<uint8_t>> eventsOf(const GameRecord& game) {
   return std::move(events.bytes());
 }
 
-// Why the game cannot be RMV, or nothing.
-std::string rmvFault(const GameRecord& game) {
-  if (std::string fault = recordFault(game); !fault.empty()) return fault;
-  if (game.infinite) return "an infinite board cannot be kept as RMV";
-  if (game.layout.shape.wrap) return "a wrap-around board cannot be kept as RMV";
-  if (game.layout.shape.width > 255 || game.layout.shape.height > 255) return "board too large for RMV";
+// Why the game cannot be RMV, or None.
+RmvWriteFault rmvFault(const GameRecord& game) {
+  if (recordCheck(game) != EntryFault::None) return RmvWriteFault::UnsoundRecord;
+  if (game.infinite) return RmvWriteFault::InfiniteBoard;
+  if (game.layout.shape.wrap) return RmvWriteFault::WrapBoard;
+  if (game.layout.shape.width > 255 || game.layout.shape.height > 255) return RmvWriteFault::BoardTooLarge;
   // The board section's size is two bytes: eight of them and two a mine.
-  if (game.layout.mineCount() > (0xFFFF - 8) / 2) return "too many mines for RMV";
+  if (game.layout.mineCount() > (0xFFFF - 8) / 2) return RmvWriteFault::TooManyMines;
   const auto preflags = std::span(game.moves).first(std::min<size_t>(game.preflags, game.moves.size()));
   if (game.preflags != preflags.size() || preflags.size() > (0xFFFF - 2) / 2 ||
       std::any_of(preflags.begin(), preflags.end(), [](const Move& m) { return m.action != Action::Mark; })) {
-    return "preflags that are not marks";
+    return RmvWriteFault::PreflagsNotMarks;
   }
   const auto late = [](uint32_t time) { return time > longestRmvGameMs; };
   if (late(game.playedMs) || std::any_of(game.moves.begin(), game.moves.end(), [&](const Move& m) { return late(m.time); }) ||
       std::any_of(game.pointer.begin(), game.pointer.end(), [&](const PointerSample& p) { return late(p.time); })) {
-    return "game too long for RMV";
+    return RmvWriteFault::GameTooLong;
   }
   const auto offRange = [](const PointerSample& p) {
     return p.x < std::numeric_limits<int16_t>::min() || p.x > std::numeric_limits<int16_t>::max() ||
            p.y < std::numeric_limits<int16_t>::min() || p.y > std::numeric_limits<int16_t>::max();
   };
-  if (std::any_of(game.pointer.begin(), game.pointer.end(), offRange)) return "pointer too far from the board for RMV";
-  return {};
+  if (std::any_of(game.pointer.begin(), game.pointer.end(), offRange)) return RmvWriteFault::PointerTooFar;
+  return RmvWriteFault::None;
 }
 
 std::vector<uint8_t> boardSection(const GameRecord& game) {
@@ -263,9 +263,9 @@ std::vector<uint8_t> extensionsSection(const GameRecord& game) {
 }  // namespace
 
 RmvWrite writeRmv(const GameRecord& game) {
-  if (std::string fault = rmvFault(game); !fault.empty()) return {{}, std::move(fault)};
+  if (const RmvWriteFault fault = rmvFault(game); fault != RmvWriteFault::None) return {{}, fault, recordCheck(game)};
   const std::optional<std::vector<uint8_t>> events = eventsOf(game);
-  if (!events) return {{}, "too many mouse events for RMV"};
+  if (!events) return {{}, RmvWriteFault::TooManyMouseEvents, EntryFault::None};
   const std::vector<uint8_t> board = boardSection(game), preflags = preflagSection(game),
                              properties = propertiesSection(game), extensions = extensionsSection(game);
   constexpr size_t headerBytes = 30, playerBytes = 2;
@@ -291,7 +291,7 @@ RmvWrite writeRmv(const GameRecord& game) {
   out.append(properties);
   out.append(extensions);
   out.append(*events);
-  return {std::move(out.bytes()), {}};
+  return {std::move(out.bytes()), RmvWriteFault::None, EntryFault::None};
 }
 
 }  // namespace game

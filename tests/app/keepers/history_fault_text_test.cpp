@@ -35,7 +35,7 @@ TEST(HistoryFaultText, SaysWhereAndWhy) {
 
 // Every cause has words, so no refusal is ever told as an empty reason.
 TEST(HistoryFaultText, EveryEntryFaultHasWords) {
-  for (int fault = static_cast<int>(EntryFault::Empty); fault <= static_cast<int>(EntryFault::MoveOffTheBoard); ++fault) {
+  for (int fault = static_cast<int>(EntryFault::Empty); fault <= static_cast<int>(EntryFault::ChunkOutOfReach); ++fault) {
     EXPECT_FALSE(app::entryFaultText(static_cast<EntryFault>(fault), 2).empty()) << fault;
   }
 }

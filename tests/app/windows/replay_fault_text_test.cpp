@@ -56,5 +56,34 @@ TEST(ReplayFaultText, EachCauseHasItsWords) {
   for (const auto& c : cases) EXPECT_EQ(replayFaultText(c.fault), c.words);
 }
 
+// A kept game the game will not watch or export is told in the words it
+// always used.
+TEST(ReplayFaultText, UnplayableAndExportFaultsHaveTheirWords) {
+  using game::EntryFault;
+  using game::RmvWriteFault;
+  EXPECT_EQ(unplayableText(EntryFault::None), "");
+  EXPECT_EQ(unplayableText(EntryFault::StartLevelOutOfReach), "bad starting level");
+  EXPECT_EQ(unplayableText(EntryFault::ChunkOutOfReach), "a chunk off the board");
+  EXPECT_EQ(unplayableText(EntryFault::FirstChunkNotOrigin), "the first chunk is not the origin");
+  const struct {
+    RmvWriteFault fault;
+    EntryFault unsound;
+    std::string words;
+  } cases[] = {
+      {RmvWriteFault::None, EntryFault::None, ""},
+      {RmvWriteFault::UnsoundRecord, EntryFault::MoveOffTheBoard, "a move off the board"},
+      {RmvWriteFault::UnsoundRecord, EntryFault::BadBoardSize, "bad board size"},
+      {RmvWriteFault::InfiniteBoard, EntryFault::None, "an infinite board cannot be kept as RMV"},
+      {RmvWriteFault::WrapBoard, EntryFault::None, "a wrap-around board cannot be kept as RMV"},
+      {RmvWriteFault::BoardTooLarge, EntryFault::None, "board too large for RMV"},
+      {RmvWriteFault::TooManyMines, EntryFault::None, "too many mines for RMV"},
+      {RmvWriteFault::PreflagsNotMarks, EntryFault::None, "preflags that are not marks"},
+      {RmvWriteFault::GameTooLong, EntryFault::None, "game too long for RMV"},
+      {RmvWriteFault::PointerTooFar, EntryFault::None, "pointer too far from the board for RMV"},
+      {RmvWriteFault::TooManyMouseEvents, EntryFault::None, "too many mouse events for RMV"},
+  };
+  for (const auto& each : cases) EXPECT_EQ(exportFaultText(each.fault, each.unsound), each.words);
+}
+
 }  // namespace
 }  // namespace app

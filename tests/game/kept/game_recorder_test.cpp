@@ -101,7 +101,7 @@ TEST_P(RecordedBoards, RoundTripsAndReplaysToTheSameBoard) {
     GameRecord record = play(*game, seed, 120);
     record.kind = "test";
     ASSERT_FALSE(record.moves.empty());
-    ASSERT_EQ(recordFault(record), "");
+    ASSERT_EQ(recordCheck(record), EntryFault::None);
 
     std::vector<uint8_t> file = historyHeader();
     const std::vector<uint8_t> entry = encodeHistoryEntry(record);

@@ -295,12 +295,12 @@ TEST(GameReplayRefusal, RecordsThatCannotBePlayedAreRefused) {
       {"starting level", endless, [](GameRecord& r) { r.infinite->startLevel = -101; }},
       {"random state", endless, [](GameRecord& r) { r.infinite->randomState = 0; }},
   };
-  EXPECT_EQ(replayFault(classic), "");
-  EXPECT_EQ(replayFault(endless), "");
+  EXPECT_EQ(replayCheck(classic), EntryFault::None);
+  EXPECT_EQ(replayCheck(endless), EntryFault::None);
   for (const Case& c : cases) {
     GameRecord spoilt = c.record;
     c.spoil(spoilt);
-    EXPECT_NE(replayFault(spoilt), "") << c.name;
+    EXPECT_NE(replayCheck(spoilt), EntryFault::None) << c.name;
   }
 }
 

@@ -195,7 +195,6 @@ struct Fault {
   bool infinite;
   std::function<void(GameRecord&)> spoil;
   EntryFault fault;
-  std::string words;  // as the replay and RMV writers still give it
 };
 
 class RecordFaults : public ::testing::TestWithParam<Fault> {};
@@ -204,7 +203,6 @@ TEST_P(RecordFaults, AreNamedOnBothSides) {
   GameRecord game = GetParam().infinite ? infiniteGame() : wrapGame();
   GetParam().spoil(game);
   EXPECT_EQ(recordCheck(game), GetParam().fault);
-  EXPECT_EQ(recordFault(game), GetParam().words);
   for (const std::vector<uint8_t>& entry : {encodeHistoryEntry(game), version1Entry(game)}) {
     const EntryDecode decoded = decodeHistoryPayload(std::span(entry).subspan(16));
     EXPECT_FALSE(decoded.game);
@@ -215,22 +213,20 @@ TEST_P(RecordFaults, AreNamedOnBothSides) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, RecordFaults,
     ::testing::Values(
-        Fault{"EmptyKind", false, [](GameRecord& g) { g.kind.clear(); }, EntryFault::BadKind, "bad kind"},
-        Fault{"KindWithSpace", false, [](GameRecord& g) { g.kind = "my board"; }, EntryFault::BadKind, "bad kind"},
-        Fault{"MoveOffTheBoard", false, [](GameRecord& g) { g.moves[1].x = 12; }, EntryFault::MoveOffTheBoard,
-              "a move off the board"},
-        Fault{"MoveAboveTheBoard", false, [](GameRecord& g) { g.moves[0].y = -1; }, EntryFault::MoveOffTheBoard,
-              "a move off the board"},
+        Fault{"EmptyKind", false, [](GameRecord& g) { g.kind.clear(); }, EntryFault::BadKind},
+        Fault{"KindWithSpace", false, [](GameRecord& g) { g.kind = "my board"; }, EntryFault::BadKind},
+        Fault{"MoveOffTheBoard", false, [](GameRecord& g) { g.moves[1].x = 12; }, EntryFault::MoveOffTheBoard},
+        Fault{"MoveAboveTheBoard", false, [](GameRecord& g) { g.moves[0].y = -1; }, EntryFault::MoveOffTheBoard},
         Fault{"NarrowWrap", false, [](GameRecord& g) { g.layout = {{2, 12, true}, std::vector<uint8_t>(24, 0)}; },
-              EntryFault::BadBoardSize, "bad board size"},
+              EntryFault::BadBoardSize},
         Fault{"HugeBoard", false, [](GameRecord& g) { g.layout = {{2000, 1, false}, std::vector<uint8_t>(2000, 0)}; },
-              EntryFault::BadBoardSize, "bad board size"},
+              EntryFault::BadBoardSize},
         Fault{"InfiniteBadRandomState", true, [](GameRecord& g) { g.infinite->randomState = 0; },
-              EntryFault::BadRandomState, "bad random state"},
+              EntryFault::BadRandomState},
         Fault{"InfiniteWithoutOrigin", true, [](GameRecord& g) { g.infinite->chunks.erase(g.infinite->chunks.begin()); },
-              EntryFault::FirstChunkNotOrigin, "the first chunk is not the origin"},
+              EntryFault::FirstChunkNotOrigin},
         Fault{"InfiniteChunkAfterTheLastMove", true, [](GameRecord& g) { g.infinite->chunks.back().afterMoves = 4; },
-              EntryFault::ChunkAfterTheLastMove, "a chunk made after the last move"}),
+              EntryFault::ChunkAfterTheLastMove}),
     [](const ::testing::TestParamInfo<Fault>& fault) { return std::string(fault.param.name); });
 
 TEST(HistoryFormat, RefusesVersion1PayloadsNoWriterMade) {

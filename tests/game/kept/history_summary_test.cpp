@@ -139,7 +139,7 @@ TEST(PointerPath, AnRmvExportOfAKeptGameHasItsClicksExact) {
   const std::optional<GameRecord> kept = decodeHistoryPayload(payloadOf(encodeHistoryEntry(game))).game;
   ASSERT_TRUE(kept);
   const RmvWrite written = writeRmv(*kept);
-  ASSERT_EQ(written.error, "");
+  ASSERT_EQ(written.fault, RmvWriteFault::None);
   const RmvRead read = readRmv(written.bytes);
   ASSERT_TRUE(read.game);
   EXPECT_EQ(clicksOf(read.game->pointer), clicksOf(game.pointer));

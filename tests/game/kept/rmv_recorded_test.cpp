@@ -158,7 +158,7 @@ GameRecord ownGame() {
 TEST(RmvOwnExport, ReplaysAsPlayedAtEveryMove) {
   const GameRecord played = ownGame();
   const RmvWrite written = writeRmv(played);
-  ASSERT_EQ(written.error, "");
+  ASSERT_EQ(written.fault, RmvWriteFault::None);
   const RmvRead read = readRmv(written.bytes);
   ASSERT_TRUE(read.game) << static_cast<int>(read.fault.cause);
   ASSERT_EQ(read.game->moves.size(), played.moves.size());
@@ -206,7 +206,7 @@ TEST(RmvOwnExport, PreflagsReadAreWrittenBack) {
   const RmvRead read = readRmv(file.file());
   ASSERT_TRUE(read.game);
   const RmvWrite written = writeRmv(*read.game);
-  ASSERT_EQ(written.error, "");
+  ASSERT_EQ(written.fault, RmvWriteFault::None);
   const RmvRead again = readRmv(written.bytes);
   ASSERT_TRUE(again.game);
   EXPECT_EQ(again.game->preflags, 1u);

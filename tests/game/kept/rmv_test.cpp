@@ -40,7 +40,7 @@ GameRecord classicGame(const char* kind, int32_t width, int32_t height, int32_t 
 
 GameRecord readBack(const GameRecord& game) {
   const RmvWrite written = writeRmv(game);
-  EXPECT_EQ(written.error, "");
+  EXPECT_EQ(written.fault, RmvWriteFault::None);
   const RmvRead read = readRmv(written.bytes);
   EXPECT_TRUE(read.fault.ok()) << static_cast<int>(read.fault.cause);
   return read.game.value_or(GameRecord{});
@@ -110,10 +110,10 @@ TEST(Rmv, OnlyPlainClassicGamesAreWritten) {
   GameRecord slow = classicGame("expert", 30, 15, 99, GameResult::Left, 6);
   slow.playedMs = 1u << 24;
   GameRecord wide = classicGame("custom-256x5x10", 256, 5, 10, GameResult::Won, 7);
-  EXPECT_EQ(writeRmv(wrap).error, "a wrap-around board cannot be kept as RMV");
-  EXPECT_EQ(writeRmv(endless).error, "an infinite board cannot be kept as RMV");
-  EXPECT_EQ(writeRmv(slow).error, "game too long for RMV");
-  EXPECT_EQ(writeRmv(wide).error, "board too large for RMV");
+  EXPECT_EQ(writeRmv(wrap).fault, RmvWriteFault::WrapBoard);
+  EXPECT_EQ(writeRmv(endless).fault, RmvWriteFault::InfiniteBoard);
+  EXPECT_EQ(writeRmv(slow).fault, RmvWriteFault::GameTooLong);
+  EXPECT_EQ(writeRmv(wide).fault, RmvWriteFault::BoardTooLarge);
   // Those go out in this program's own format and come back whole.
   for (const GameRecord& game : {wrap, endless}) {
     const ReplayFile file = replayFileOf(game);
