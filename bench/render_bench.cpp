@@ -234,9 +234,13 @@ int main(int argc, char** argv) {
   const double frame = reporter.cpuTime("BM_RenderFrame/expert");
   for (const char* graph : {"BM_StatisticsGraph/progress_10000", "BM_StatisticsGraph/times_10000"}) {
     const double ms = reporter.cpuTime(graph);
+    if (ms < 0) {
+      std::fprintf(stderr, "%s: not measured\n", graph);
+      continue;
+    }
     // Google Benchmark reports each run in its own unit: the graph in ms, the frame in ns.
     std::fprintf(stderr, "%s: %.2f ms (target <= 16.67 ms) %s; BM_RenderFrame/expert %.3f ms, ratio %.1f\n", graph, ms,
-                 ms >= 0 && ms <= 1000.0 / 60 ? "ok" : "MISSED", frame / 1e6, frame > 0 ? ms * 1e6 / frame : 0.0);
+                 ms <= 1000.0 / 60 ? "ok" : "MISSED", frame / 1e6, frame > 0 ? ms * 1e6 / frame : 0.0);
   }
   return 0;
 }

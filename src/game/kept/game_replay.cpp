@@ -53,6 +53,10 @@ void press(ReplayPointer& pointer, PointerEvent event) {
   }
 }
 
+// Enough snapshots that a seek plays a few dozen moves, few enough that a
+// long game on a large board keeps a few megabytes of them at most.
+constexpr size_t mostSnapshots = 64, fewestMovesBetweenSnapshots = 16;
+
 }  // namespace
 
 EntryFault replayCheck(const GameRecord& record) {
@@ -135,6 +139,7 @@ GameReplay::GameReplay(GameRecord record, Progress* progress)
   }
   duration_ = std::max({record_.playedMs, moveAt_.empty() ? 0u : moveAt_.back(),
                         sampleAt_.empty() ? 0u : sampleAt_.back()});
+  snapshotEvery_ = std::max(fewestMovesBetweenSnapshots, (moveCount() + mostSnapshots - 1) / mostSnapshots);
   rebuild();
 }
 
@@ -148,6 +153,24 @@ void GameReplay::rebuild() {
   now_ = 0;
   game_ = newGameFor(record_, {[this] { return now_; }, progress_, std::nullopt});
   playback_ = std::make_unique<MovePlayback>(record_, *game_);
+  keepSnapshot();
+}
+
+void GameReplay::keepSnapshot() {
+  if (!game_->classic() || movesPlayed() % snapshotEvery_ != 0) return;
+  if (movesPlayed() / snapshotEvery_ == snapshots_.size()) snapshots_.emplace_back(*game_);
+}
+
+void GameReplay::goBackOrSkipTo(size_t moves) {
+  const size_t usable = std::min(moves / snapshotEvery_ + 1, snapshots_.size());
+  const size_t from = usable == 0 ? 0 : (usable - 1) * snapshotEvery_;
+  if (usable > 0 && (moves < movesPlayed() || from > movesPlayed())) {
+    snapshots_[usable - 1].restoreTo(*game_);
+    playback_->resumeClassicAt(from);
+    now_ = from == 0 ? 0 : moveAt_[from - 1];
+  } else if (moves < movesPlayed()) {
+    rebuild();
+  }
 }
 
 void GameReplay::playNext() {
@@ -159,6 +182,7 @@ void GameReplay::playNext() {
   if (!over && game_->gameover != 0 && game_->classic() && record_.result != GameResult::Left) {
     game_->endtime = game_->starttime + record_.playedMs;
   }
+  keepSnapshot();
 }
 
 bool GameReplay::step() {
@@ -169,7 +193,7 @@ bool GameReplay::step() {
 
 void GameReplay::seek(size_t moves) {
   moves = std::min(moves, moveCount());
-  if (moves < movesPlayed()) rebuild();
+  goBackOrSkipTo(moves);
   while (movesPlayed() < moves) playNext();
   now_ = moves == 0 ? 0 : moveAt_[moves - 1];
 }

@@ -4,8 +4,9 @@
 // from its starting level and the generator's kept state, its chunks made in
 // the kept order. The replay has its own clock, the replay time, which the
 // game reads, so its timer shows what it showed when the game was played.
-// Going back rebuilds the board from the start and plays the moves again:
-// for a game of a few hundred moves that is well under a millisecond a move.
+// Going back on a classic board lays down the nearest snapshot kept while
+// playing forward and plays the few moves after it; a boundless board, whose
+// chunks a snapshot could not take away, is rebuilt from the start.
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -14,6 +15,7 @@
 
 #include "game/board/minesweeperindex.h"
 #include "game/board/services.h"
+#include "game/kept/board_snapshot.h"
 #include "game/kept/game_record.h"
 #include "game/kept/history_format_frames.h"
 
@@ -41,6 +43,9 @@ class MovePlayback {
   void playNext();
   bool done() const { return next_ == record_.moves.size(); }
   size_t played() const { return next_; }
+  // Goes on after `played` moves on a classic board laid back as it stood
+  // then (it grows no chunks, so nothing else of the playback changes).
+  void resumeClassicAt(size_t played) { next_ = played; }
   // What grew otherwise than recorded; empty while the board grows as it did.
   const std::string& fault() const { return fault_; }
 
@@ -103,6 +108,10 @@ class GameReplay {
  private:
   void rebuild();
   void playNext();
+  void keepSnapshot();
+  // Lays down the latest snapshot at or before `moves` when it saves playing
+  // moves; rebuilds when going back with none. What is left is played forward.
+  void goBackOrSkipTo(size_t moves);
 
   GameRecord record_;
   Progress* progress_;
@@ -114,6 +123,10 @@ class GameReplay {
   uint32_t now_ = 0;
   std::unique_ptr<minesweeperindex> game_;
   std::unique_ptr<MovePlayback> playback_;
+  // Classic boards: snapshots_[k] is the board after k * snapshotEvery_ moves,
+  // taken the first time play passes there.
+  size_t snapshotEvery_ = 1;
+  std::vector<BoardSnapshot> snapshots_;
 };
 
 }  // namespace game

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <numeric>
 #include <ostream>
 #include <random>
 #include <string>
@@ -96,6 +98,36 @@ class LiveGame : public GameTest {
       play(action, offset + static_cast<int32_t>(random() % static_cast<uint32_t>(w)),
            offset + static_cast<int32_t>(random() % static_cast<uint32_t>(h)), at);
       at += static_cast<uint32_t>(100 + random() % 700);
+    }
+  }
+
+  // A long classic game that never loses: safe cells opened, mines marked
+  // round the flag and question mark cycle, chords only where every mine
+  // around is flagged.
+  void playLongGame(uint32_t seed, int count) {
+    std::mt19937 random(seed);
+    const int32_t w = live->totalwidth, h = live->totalheight;
+    const auto minesFlaggedAround = [&](int32_t x, int32_t y) {
+      for (int32_t dy = -1; dy <= 1; ++dy) {
+        for (int32_t dx = -1; dx <= 1; ++dx) {
+          const cell* near = live->cellAt((x + dx + w) % w, (y + dy + h) % h);
+          if (near->mine != 0 && near->marked == 0) return false;
+        }
+      }
+      return true;
+    };
+    uint32_t at = 0;
+    play(Action::Reveal, w / 2, h / 2, at);
+    for (int i = 0; i < count && live->gameover == 0; ++i) {
+      const auto x = static_cast<int32_t>(random() % static_cast<uint32_t>(w));
+      const auto y = static_cast<int32_t>(random() % static_cast<uint32_t>(h));
+      const cell& c = *live->cellAt(x, y);
+      at += static_cast<uint32_t>(50 + random() % 500);
+      if (c.uncovered == 0) {
+        play(c.mine != 0 ? Action::Mark : Action::Reveal, x, y, at);
+      } else if (minesFlaggedAround(x, y)) {
+        play(Action::Chord, x, y, at);
+      }
     }
   }
 
@@ -217,6 +249,34 @@ TEST_F(GameReplayTest, SeekingForwardAndBackGivesTheStateOfThatMove) {
   replay.seek(0);
   EXPECT_EQ(replay.game().go, 0);
   EXPECT_EQ(replay.time(), 0u);
+}
+
+// Going back lays down a snapshot kept on the way and plays on from it: every
+// moment, sought in no order, must show what playing to it from the start
+// showed, and the game must go on from there as it went.
+TEST_F(GameReplayTest, SeekingAnywhereInALongGameShowsThatMomentAndGoesOnFromIt) {
+  for (const bool wrap : {false, true}) {
+    SCOPED_TRACE(wrap ? "wrap-around" : "plain");
+    states.clear();
+    record = {};
+    startClassic(16, 16, 40, wrap);
+    playLongGame(5, 600);
+    ASSERT_GT(states.size(), 150u);
+    std::vector<size_t> targets(states.size() + 1);
+    std::iota(targets.begin(), targets.end(), size_t{0});
+    std::shuffle(targets.begin(), targets.end(), std::mt19937(17));
+    GameReplay replay(record);
+    for (const size_t to : targets) {
+      replay.seek(to);
+      ASSERT_EQ(replay.movesPlayed(), to);
+      if (to == 0) {
+        EXPECT_EQ(replay.game().go, 0);
+        continue;
+      }
+      ASSERT_EQ(stateOf(replay.game()), states[to - 1]) << "sought to " << to;
+      if (replay.step()) ASSERT_EQ(stateOf(replay.game()), states[to]) << "one move on from " << to;
+    }
+  }
 }
 
 TEST_F(GameReplayTest, SeekingATimePlaysTheMovesMadeByThenAndRunsTheClock) {
