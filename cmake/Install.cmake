@@ -18,8 +18,6 @@ set(MOS_PACKAGE_MAINTAINER "Seed 24514521 maintainers <maintainers@users.noreply
 install(TARGETS minesweeper-orlendis RUNTIME DESTINATION ${MOS_GAMES_DIR})
 install(FILES data/tiles.bmp DESTINATION ${MOS_GAME_DATA_DIR}/data)
 
-install(FILES packaging/minesweeper-orlendis.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
-install(FILES packaging/${MOS_APPSTREAM_ID}.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 foreach(size 16 24 32 48 64 128 256)
   install(FILES assets/icons/${size}x${size}/minesweeper-orlendis.png
     DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps)
@@ -52,6 +50,32 @@ if(MOS_SCDOC)
 else()
   message(WARNING "scdoc not found: the manual page is not built (scripts/install-deps.sh installs it)")
 endif()
+# The desktop entry and the metainfo take their translations from
+# packaging/po (one .po a language, listed in LINGUAS) through gettext's msgfmt.
+find_program(MOS_MSGFMT msgfmt)
+set(desktop_template ${PROJECT_SOURCE_DIR}/packaging/minesweeper-orlendis.desktop.in)
+set(metainfo_template ${PROJECT_SOURCE_DIR}/packaging/${MOS_APPSTREAM_ID}.metainfo.xml.in)
+set(desktop_file ${packaging_out}/minesweeper-orlendis.desktop)
+set(metainfo_file ${packaging_out}/${MOS_APPSTREAM_ID}.metainfo.xml)
+if(MOS_MSGFMT)
+  file(GLOB desktop_translations CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/packaging/po/*.po)
+  set(po_dir ${PROJECT_SOURCE_DIR}/packaging/po)
+  add_custom_command(OUTPUT ${desktop_file}
+    COMMAND ${MOS_MSGFMT} --desktop --template=${desktop_template} -d ${po_dir} -o ${desktop_file}
+    DEPENDS ${desktop_template} ${desktop_translations} ${po_dir}/LINGUAS VERBATIM)
+  add_custom_command(OUTPUT ${metainfo_file}
+    COMMAND ${MOS_MSGFMT} --xml --template=${metainfo_template} -d ${po_dir} -o ${metainfo_file}
+    DEPENDS ${metainfo_template} ${desktop_translations} ${po_dir}/LINGUAS VERBATIM)
+else()
+  message(WARNING "msgfmt not found: the desktop entry and metainfo are installed in English only "
+                  "(scripts/install-deps.sh installs gettext)")
+  configure_file(${desktop_template} ${desktop_file} COPYONLY)
+  configure_file(${metainfo_template} ${metainfo_file} COPYONLY)
+endif()
+list(APPEND documents ${desktop_file} ${metainfo_file})
+install(FILES ${desktop_file} DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+install(FILES ${metainfo_file} DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+
 add_custom_target(mos_documents ALL DEPENDS ${documents})
 
 set(CPACK_PACKAGE_NAME minesweeper-orlendis)

@@ -12,7 +12,7 @@ packages=(
   fonts-dejavu-extra
   xvfb xauth xdotool imagemagick
   at-spi2-core python3-pyatspi
-  desktop-file-utils appstream
+  desktop-file-utils appstream gettext
   dpkg-dev lintian scdoc man-db
 )
 
