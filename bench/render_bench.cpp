@@ -103,7 +103,10 @@ void BM_RenderFrame(benchmark::State& state, const std::string& kind, render::Th
   r.setTheme(theme);
   r.releaseChunkPictures();
   auto g = makeGame(kind, view);
-  r.drawFrame(*g, view, pointer, options);  // pictures cached: the steady state of a running game
+  // A chunk's picture is made the second time it is shown: two frames leave
+  // every picture cached, the steady state of a running game.
+  r.drawFrame(*g, view, pointer, options);
+  r.drawFrame(*g, view, pointer, options);
   for (auto _ : state) {
     r.drawFrame(*g, view, pointer, options);
     benchmark::DoNotOptimize(r.graphics().backBuffer().data());
