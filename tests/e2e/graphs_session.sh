@@ -19,7 +19,9 @@ play_one() {
   before=$(size_of "$history")
   for cell in $(seq 0 80); do
     [ "$(size_of "$history")" != "$before" ] && break
-    eval "$(xdotool getwindowgeometry --shell "$wid")"
+    expect_running "a beginner game was played ($clicks clicks)"
+    geometry=$(xdotool getwindowgeometry --shell "$wid" 2>/dev/null) || fail "the main window went away while the game ran"
+    eval "$geometry"
     xdotool mousemove $((X + 16 * (cell % 9) + 183)) $((Y + menubar + 16 * (cell / 9) + 97)) click 1
     clicks=$((clicks + 1))
     for _ in $(seq 20); do [ "$(size_of "$history")" != "$before" ] && break; sleep 0.1; done

@@ -2,7 +2,21 @@
 # and waiting for its window, and ending it by Escape with exit code 0.
 pid=""
 
-fail() { echo "FAIL: $*"; [ -n "$pid" ] && kill "$pid" 2>/dev/null; exit 1; }
+# Says too whether the game was still running, and how it ended if not.
+fail() {
+  echo "FAIL: $*"
+  if [ -n "$pid" ] && ! kill -0 "$pid" 2>/dev/null; then
+    local code=0
+    wait "$pid" 2>/dev/null || code=$?
+    echo "The game had already ended, with exit code $code."
+  elif [ -n "$pid" ]; then
+    kill "$pid" 2>/dev/null
+  fi
+  exit 1
+}
+
+# Fails at once when the game has ended, rather than clicking at nothing.
+expect_running() { kill -0 "$pid" 2>/dev/null || fail "the game ended while $1"; }
 
 start_game() {
   # As a desktop starts it: a background job of a script would ignore Ctrl+C.
