@@ -107,10 +107,13 @@ ReplayFault EvfReader::read(GameRecord& game) {
 ReplayFault EvfReader::readHeader(GameRecord& game) {
   version_ = in_.u8();
   if (version_ > latestEvfVersion) return fault(ReplayCause::UnknownEvfVersion, 0, version_);
-  transcoded_ = fourth() && (in_.u8() & Transcoded) != 0;
-  if (!fourth()) in_.u8();  // the summary: the moves say what it says
+  // The moves say what the summary says, but for the transcoder's mark.
+  const uint8_t summary = in_.u8();
+  transcoded_ = fourth() && (summary & Transcoded) != 0;
   // Before 0.3 the question marks were not kept.
-  game.questionMarks = version_ >= 3 && (in_.u8() & QuestionMarks) != 0;
+  const uint8_t settings = version_ >= 3 ? in_.u8() : 0;
+  game.questionMarks = (settings & QuestionMarks) != 0;
+  const size_t rowsAt = in_.at();
   const uint8_t rows = in_.u8(), cols = in_.u8();
   mines_ = in_.u16be();
   square_ = in_.u8();
@@ -118,9 +121,9 @@ ReplayFault EvfReader::readHeader(GameRecord& game) {
   in_.u16be();  // 3BV, counted again from the board
   const uint32_t played = fourth() ? in_.u32be() : u24();
   if (in_.failed()) return fault(ReplayCause::CutShortHeader, in_.at());
-  if (rows == 0 || cols == 0) return fault(ReplayCause::EmptyBoard, 3);
-  if (mines_ > rows * cols) return fault(ReplayCause::MoreMinesThanCells, 5, mines_);
-  if (square_ == 0) return fault(ReplayCause::SquareSizeZero, fourth() ? 7 : 6);
+  if (rows == 0 || cols == 0) return fault(ReplayCause::EmptyBoard, rowsAt);
+  if (mines_ > rows * cols) return fault(ReplayCause::MoreMinesThanCells, rowsAt + 2, mines_);
+  if (square_ == 0) return fault(ReplayCause::SquareSizeZero, rowsAt + 4);
   if (played > longestRmvGameMs) return fault(ReplayCause::GameTooLong, 0, played, longestRmvGameMs);
   game.playedMs = played;
   game.layout = MineField{{cols, rows, false}, std::vector<uint8_t>(size_t{cols} * rows, 0)};
