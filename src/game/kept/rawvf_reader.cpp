@@ -14,7 +14,7 @@ namespace game {
 namespace {
 
 constexpr std::string_view signature = "rawvf_version";
-constexpr size_t largestSide = 255;
+constexpr size_t longestSide = 255;  // as RMV and EVF hold
 
 ReplayFault fault(ReplayCause cause, uint64_t offset = 0, uint64_t value = 0, uint64_t limit = 0) {
   return {cause, offset, value, limit, {}};
@@ -155,7 +155,7 @@ ReplayFault RawvfReader::readHeader(GameRecord& game) {
 }
 
 ReplayFault RawvfReader::readBoard(GameRecord& game) {
-  const auto side = [](const std::optional<int64_t>& value) { return value && *value >= 1 && *value <= int64_t{largestSide}; };
+  const auto side = [](const std::optional<int64_t>& value) { return value && *value >= 1 && *value <= int64_t{longestSide}; };
   if (!side(width_)) return fault(ReplayCause::BadBoardSize, lines_.start(), static_cast<uint64_t>(width_.value_or(0)));
   if (!side(height_)) return fault(ReplayCause::BadBoardSize, lines_.start(), static_cast<uint64_t>(height_.value_or(0)));
   const auto width = static_cast<int32_t>(*width_), height = static_cast<int32_t>(*height_);
