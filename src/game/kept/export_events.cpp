@@ -10,7 +10,7 @@ namespace {
 
 class EventList {
  public:
-  EventList(const GameRecord& game) : layout_(game.layout), board_(game.layout, game.questionMarks) {}
+  explicit EventList(const GameRecord& game) : layout_(game.layout), board_(game.layout, game.questionMarks) {}
 
   void mouse(const PointerSample& sample) { events_.push_back({true, sample}); }
   void play(const Move& move);
