@@ -62,6 +62,11 @@ std::string FakeGui::saveFileName(const std::string& title, const std::vector<st
   return fileAnswer;
 }
 
+gui::Gui::SavedAs FakeGui::saveFileAs(const std::string& title, const std::vector<std::string>& filters,
+                                      const std::string& suggestedName) {
+  return {saveFileName(title, filters, suggestedName), fileType};
+}
+
 gui::GadgetId FakeGui::createCanvas(gui::GadgetId window, int x, int y, int w, int h) {
   return add(Gadget{.kind = GadgetKind::Canvas, .x = x, .y = y, .w = w, .h = h, .parent = window});
 }

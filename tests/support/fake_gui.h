@@ -122,6 +122,9 @@ class FakeGui : public gui::Gui {
   std::string openFileName(const std::string& title, const std::vector<std::string>& filters) override;
   std::string saveFileName(const std::string& title, const std::vector<std::string>& filters,
                            const std::string& suggestedName) override;
+  // Answers fileAnswer, in the type fileType.
+  SavedAs saveFileAs(const std::string& title, const std::vector<std::string>& filters,
+                     const std::string& suggestedName) override;
   gui::GadgetId createKeyField(gui::GadgetId window, int x, int y, int w, int h) override;
   void setMenuHotKeys(gui::GadgetId item, int hotKey, int secondHotKey) override;
   void keepOnDisplayLoss(std::function<void()> keep) override { displayLossKeeper = std::move(keep); }
@@ -183,6 +186,7 @@ class FakeGui : public gui::Gui {
   };
   std::vector<FileDialog> fileDialogs;
   std::string fileAnswer;  // empty: the player cancels
+  size_t fileType = 0;     // the type chosen in a dialog that offers several
 
  private:
   Gadget& at(gui::GadgetId id);

@@ -184,7 +184,7 @@ class GameApp : private GameListener {
   void enableReplayItems();
   const game::GameRecord* shownGame() const;
   void exportShownGame();
-  std::string askForFile(const std::function<std::string()>& dialog);
+  void askForFile(const std::function<void()>& dialog);
 
   gui::Gui& gui_;
   GameClock gameClock_{[this] { return gui_.millisecs(); }};

@@ -1,6 +1,9 @@
 // The replay commands: watching a kept game or a replay file, leaving it,
 // and exporting the game shown.
+#include <algorithm>
 #include <ctime>
+#include <iterator>
+#include <vector>
 #include <functional>
 
 #include "app/keepers/file_fault_text.h"
@@ -16,16 +19,42 @@
 namespace app {
 namespace {
 
-constexpr const char* rmvFilter = "RMV replays (*.rmv)";
 constexpr const char* ownFilter = "Minesweeper Orlendis replays (*.mosreplay)";
+constexpr const char* ownExtension = ".mosreplay";
+
+// The formats of a plain classic game, the first the default.
+struct ClassicType {
+  game::ReplayFormat format;
+  const char* filter;
+  const char* extension;
+};
+constexpr ClassicType classicTypes[] = {
+    {game::ReplayFormat::Rmv, "RMV replays (*.rmv)", ".rmv"},
+    {game::ReplayFormat::Evf, "EVF replays (*.evf)", ".evf"},
+    {game::ReplayFormat::Rawvf, "RAWVF replay texts (*.txt)", ".txt"},
+};
 
 // "expert-20261213-233000.rmv": the kind and the start, in UTC.
-std::string suggestedName(const game::GameRecord& record, bool rmv) {
+std::string suggestedName(const game::GameRecord& record, const char* extension) {
   const std::time_t started = static_cast<std::time_t>(record.startedAt);
   std::tm utc{};
   char stamp[32] = "game";
   if (gmtime_r(&started, &utc)) std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", &utc);
-  return record.kind + "-" + stamp + (rmv ? ".rmv" : ".mosreplay");
+  return record.kind + "-" + stamp + extension;
+}
+
+// The path with the chosen type's extension: in place of another replay
+// type's, else added.
+std::string withReplayExtension(const std::string& path, const std::string& extension) {
+  const size_t slash = path.find_last_of('/');
+  const size_t dot = path.find_last_of('.');
+  if (dot != std::string::npos && (slash == std::string::npos || dot > slash)) {
+    const std::string current = path.substr(dot);
+    if (current == extension) return path;
+    const bool replayType = current == ownExtension || std::any_of(std::begin(classicTypes), std::end(classicTypes), [&](const ClassicType& t) { return current == t.extension; });
+    if (replayType) return path.substr(0, dot) + extension;
+  }
+  return path + extension;
 }
 
 }  // namespace
@@ -71,17 +100,20 @@ void GameApp::enableReplayItems() {
 }
 
 // The game's clock stands while a file dialog is open, and the replay waits.
-std::string GameApp::askForFile(const std::function<std::string()>& dialog) {
+void GameApp::askForFile(const std::function<void()>& dialog) {
   gameClock_.hold(GameClock::MessageShown, true);
-  std::string path = dialog();
+  dialog();
   gameClock_.hold(GameClock::MessageShown, false);
   replay_.passOver(gui_.millisecs());
-  return path;
 }
 
 void GameApp::openReplay() {
-  const std::string path = askForFile([this] {
-    return gui_.openFileName("Open replay", {"Replays (*.rmv *.mosreplay)", rmvFilter, ownFilter, "All files (*)"});
+  std::string path;
+  askForFile([&] {
+    std::vector<std::string> filters = {"Replays (*.rmv *.evf *.txt *.mosreplay)"};
+    for (const ClassicType& type : classicTypes) filters.push_back(type.filter);
+    filters.insert(filters.end(), {ownFilter, "All files (*)"});
+    path = gui_.openFileName("Open replay", filters);
   });
   if (path.empty()) return;
   const storage::ReadResult file = storage::readRegularFile(path, game::largestRmvFile);
@@ -99,15 +131,32 @@ void GameApp::openReplay() {
 }
 
 void GameApp::exportReplay(const game::GameRecord& record) {
-  const game::ReplayFile file = game::replayFileOf(record);
+  // The classic formats share their limits: a game that goes out as RMV goes out as any of them.
+  const game::ReplayFile checked = game::replayFileOf(record);
+  if (checked.fault != game::RmvWriteFault::None) {
+    tell("This game cannot be exported: " + exportFaultText(checked.fault, checked.unsound) + ".");
+    return;
+  }
+  std::string path;
+  game::ReplayFormat format = checked.format;
+  askForFile([&] {
+    if (format == game::ReplayFormat::Own) {
+      path = gui_.saveFileName("Export replay", {ownFilter}, suggestedName(record, ownExtension));
+      return;
+    }
+    std::vector<std::string> filters;
+    for (const ClassicType& type : classicTypes) filters.push_back(type.filter);
+    const gui::Gui::SavedAs saved = gui_.saveFileAs("Export replay", filters, suggestedName(record, classicTypes[0].extension));
+    if (saved.path.empty() || saved.type >= std::size(classicTypes)) return;
+    format = classicTypes[saved.type].format;
+    path = withReplayExtension(saved.path, classicTypes[saved.type].extension);
+  });
+  if (path.empty()) return;
+  const game::ReplayFile file = format == checked.format ? checked : game::replayFileOf(record, format);
   if (file.fault != game::RmvWriteFault::None) {
     tell("This game cannot be exported: " + exportFaultText(file.fault, file.unsound) + ".");
     return;
   }
-  const std::string path = askForFile([&] {
-    return gui_.saveFileName("Export replay", {file.rmv ? rmvFilter : ownFilter}, suggestedName(record, file.rmv));
-  });
-  if (path.empty()) return;
   if (const storage::Status written = storage::writeFileAtomically(path, file.bytes); !written.ok())
     tell("The replay could not be written to " + path + ": " + statusText(written) + ".");
 }

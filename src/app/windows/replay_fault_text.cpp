@@ -55,6 +55,15 @@ std::string replayFaultText(const game::ReplayFault& fault) {
       return "damaged bytes " + number(fault.offset) + " to " + number(fault.value) + " passed over";
     case ReplayCause::TornEntry: return "incomplete last entry at byte " + number(fault.offset) + " dropped";
     case ReplayCause::EntryUnreadable: return "entry at byte " + number(fault.offset) + " passed over: " + entryFaultText(fault.entry, static_cast<uint32_t>(fault.value));
+    case ReplayCause::UnknownEvfVersion: return "EVF version " + number(fault.value) + " is not known";
+    case ReplayCause::MineCountMismatch:
+      return number(fault.value) + " mines on the board where the file says " + number(fault.limit);
+    case ReplayCause::NoBoard: return "no board in the file";
+    case ReplayCause::BadBoardSize:
+      return fault.value == 0 ? "the board's size is missing" : "a board side of " + number(fault.value) + " cells";
+    case ReplayCause::CutShortBoardRow: return atByte("a row of the board cut short", fault);
+    case ReplayCause::NoEvents: return "no events after the board";
+    case ReplayCause::BadEventLine: return atByte("an event that cannot be read", fault);
   }
   return "unknown fault";
 }

@@ -43,6 +43,14 @@ enum class ReplayCause : uint8_t {
   DamagedBytes,          // offset to value
   TornEntry,             // offset
   EntryUnreadable,       // offset; entry: what the entry's reader found; value: its version
+  // EVF, and RAWVF text (where offset is the byte its line starts at).
+  UnknownEvfVersion,     // value: the version
+  MineCountMismatch,     // offset; value: the mines on the board; limit: the count the file gives
+  NoBoard,               // no "Board:" line
+  BadBoardSize,          // value: the side at fault (0: missing)
+  CutShortBoardRow,      // offset
+  NoEvents,              // no "Events:" line after the board
+  BadEventLine,          // offset
 };
 
 struct ReplayFault {

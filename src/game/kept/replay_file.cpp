@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "game/kept/bytes.h"
+#include "game/kept/evf.h"
+#include "game/kept/rawvf.h"
 #include "game/kept/history_format.h"
 #include "game/kept/rmv.h"
 #include "game/kept/rmv_codes.h"
@@ -54,25 +56,35 @@ ReplayRead readOwnFile(std::span<const uint8_t> file) {
 
 }  // namespace
 
-ReplayFile replayFileOf(const GameRecord& game) {
+bool keptAsClassicReplay(const GameRecord& game) { return !game.infinite && !game.layout.shape.wrap; }
+
+ReplayFile replayFileOf(const GameRecord& game, ReplayFormat classic) {
   if (const EntryFault unsound = recordCheck(game); unsound != EntryFault::None) {
-    return {{}, false, RmvWriteFault::UnsoundRecord, unsound};
+    return {{}, ReplayFormat::Own, RmvWriteFault::UnsoundRecord, unsound};
   }
-  if (!game.infinite && !game.layout.shape.wrap) {
-    RmvWrite written = writeRmv(game);
-    return {std::move(written.bytes), true, written.fault, written.unsound};
+  if (keptAsClassicReplay(game)) {
+    const auto file = [classic](auto written) {
+      return ReplayFile{std::move(written.bytes), classic, written.fault, written.unsound};
+    };
+    if (classic == ReplayFormat::Evf) return file(writeEvf(game));
+    if (classic == ReplayFormat::Rawvf) return file(writeRawvf(game));
+    return file(writeRmv(game));
   }
   std::vector<uint8_t> bytes = historyHeader();
   const std::vector<uint8_t> entry = encodeHistoryEntry(game);
   bytes.insert(bytes.end(), entry.begin(), entry.end());
-  return {std::move(bytes), false, RmvWriteFault::None, EntryFault::None};
+  return {std::move(bytes), ReplayFormat::Own, RmvWriteFault::None, EntryFault::None};
 }
 
 ReplayRead readReplayFile(std::span<const uint8_t> bytes) {
-  if (bytes.size() >= sizeof rmv::signature && std::equal(rmv::signature, rmv::signature + 4, bytes.begin())) {
-    RmvRead read = readRmv(bytes);
-    return {std::move(read.game), std::move(read.fault)};
-  }
+  const auto startsWith = [bytes](std::span<const uint8_t> start) {
+    return bytes.size() >= start.size() && std::equal(start.begin(), start.end(), bytes.begin());
+  };
+  const auto read = [](auto found) { return ReplayRead{std::move(found.game), std::move(found.fault)}; };
+  if (startsWith(rmv::signature)) return read(readRmv(bytes));
+  if (startsWith(historyHeader())) return readOwnFile(bytes);
+  if (looksLikeRawvf(bytes)) return read(readRawvf(bytes));
+  if (!bytes.empty() && bytes.front() <= latestEvfVersion) return read(readEvf(bytes));
   return readOwnFile(bytes);
 }
 

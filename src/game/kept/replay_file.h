@@ -1,7 +1,8 @@
 #pragma once
-// A replay file as the player saves and opens it: RMV for a plain classic
-// game; for the boards RMV cannot hold (wrap-around and infinite ones) this
-// program's own format, which is a history file holding the one game.
+// A replay file as the player saves and opens it: RMV, EVF or RAWVF text for
+// a plain classic game, as the player chooses; for the boards those cannot
+// hold (wrap-around and infinite ones) this program's own format, which is a
+// history file holding the one game.
 #include <cstdint>
 #include <optional>
 #include <span>
@@ -14,19 +15,26 @@
 
 namespace game {
 
+enum class ReplayFormat : uint8_t { Rmv, Evf, Rawvf, Own };
+
 struct ReplayFile {
   std::vector<uint8_t> bytes;  // empty when the game cannot be written
-  bool rmv = false;            // RMV, else this program's own format
+  ReplayFormat format = ReplayFormat::Own;  // what was written
   RmvWriteFault fault = RmvWriteFault::None;
   EntryFault unsound = EntryFault::None;
 };
-ReplayFile replayFileOf(const GameRecord& game);
+// The game in `classic` when it is a plain classic game, else in this
+// program's own format.
+ReplayFile replayFileOf(const GameRecord& game, ReplayFormat classic = ReplayFormat::Rmv);
+// Whether the game goes out in the classic formats (RMV, EVF, RAWVF).
+bool keptAsClassicReplay(const GameRecord& game);
 
 struct ReplayRead {
   std::optional<GameRecord> game;
   ReplayFault fault;  // what is wrong with the file
 };
-// Tells the two formats apart by their first bytes. This program's own
+// Tells the formats apart by their first bytes: RMV's and this program's
+// signatures, a RAWVF text's first key, else an EVF version byte (0 to 4). This program's own
 // format is read as its one entry, which must fill the file: each byte is
 // looked at and hashed once, whatever the file holds, so a damaged file is
 // refused instead of searched for other entries as a history is.

@@ -99,4 +99,8 @@ struct RmvWrite {
 };
 RmvWrite writeRmv(const GameRecord& game);
 
+// Why the game cannot be kept in a replay format of plain classic boards
+// (RMV, EVF, RAWVF), whose limits this game's readers share; None when it can.
+RmvWriteFault classicReplayFault(const GameRecord& game);
+
 }  // namespace game

@@ -1,5 +1,8 @@
 #include "game/kept/rmv_buttons.h"
 
+#include <algorithm>
+#include <span>
+
 namespace game::rmv {
 namespace {
 
@@ -143,6 +146,27 @@ std::vector<Move> movesOfPointer(const GameRecord& game, ButtonRules rules) {
   ButtonReader buttons(moves, game.layout.shape, rules);
   for (const PointerSample& sample : game.pointer) buttons.press(eventOf(sample.event), sample.x, sample.y, sample.time);
   return moves;
+}
+
+bool pointerMakesMoves(const GameRecord& game, ButtonRules rules, bool withPreflags) {
+  std::vector<Move> byMouse;
+  const size_t first = withPreflags ? 0 : std::min<size_t>(game.preflags, game.moves.size());
+  for (const Move& move : std::span(game.moves).subspan(first)) {
+    if (move.source == MoveSource::Mouse) byMouse.push_back(move);
+  }
+  // Preflags are kept at time 0 wherever the pointer made them: the moves
+  // are told apart by what and where.
+  const std::vector<Move> made = movesOfPointer(game, rules);
+  return std::equal(made.begin(), made.end(), byMouse.begin(), byMouse.end(),
+                    [](const Move& a, const Move& b) { return a.action == b.action && a.x == b.x && a.y == b.y; });
+}
+
+bool movesFollowRecordingProgram(const GameRecord& game) {
+  if (game.pointer.empty()) return false;
+  const auto made = [&](ButtonRules rules) {
+    return pointerMakesMoves(game, rules, false) || pointerMakesMoves(game, rules, true);
+  };
+  return !made(ButtonRules::ThisGame) && made(ButtonRules::RecordingProgram);
 }
 
 }  // namespace game::rmv

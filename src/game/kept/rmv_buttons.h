@@ -21,4 +21,13 @@ Event eventOf(PointerEvent event);
 // The moves the record's pointer path makes on its board, in order.
 std::vector<Move> movesOfPointer(const GameRecord& game, ButtonRules rules);
 
+// Whether the pointer's buttons make the game's moves by `rules` (those by
+// mouse; with or without the preflags).
+bool pointerMakesMoves(const GameRecord& game, ButtonRules rules, bool withPreflags);
+
+// Whether the moves came from the pointer by the recording programs' rules
+// (a file of another program, read and written again) and not by this
+// game's own: a file written again says so.
+bool movesFollowRecordingProgram(const GameRecord& game);
+
 }  // namespace game::rmv

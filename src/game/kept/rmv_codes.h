@@ -1,6 +1,7 @@
 #pragma once
 // The numbers of the RMV format shared by its reader and its writer.
 #include <cstdint>
+#include <string>
 
 #include "game/board/move.h"
 #include "game/board/mine_field.h"
@@ -65,6 +66,16 @@ inline uint8_t levelOf(const BoardShape& shape, int32_t mines) {
     }
   }
   return levelCustom;
+}
+
+// The kind a replay file's board is kept as: a ranked board's name, else
+// "custom-WxHxM".
+inline std::string kindOfPlainBoard(const MineField& layout) {
+  const int32_t mines = layout.mineCount();
+  const uint8_t level = levelOf(layout.shape, mines);
+  if (level != levelCustom) return rankedBoards[level].kind;
+  return "custom-" + std::to_string(layout.shape.width) + "x" + std::to_string(layout.shape.height) + "x" +
+         std::to_string(mines);
 }
 
 }  // namespace game::rmv

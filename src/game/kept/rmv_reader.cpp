@@ -37,14 +37,6 @@ PointerEvent pointerEventOf(Event event) {
   }
 }
 
-std::string kindOf(const MineField& layout) {
-  const int32_t mines = layout.mineCount();
-  const uint8_t level = levelOf(layout.shape, mines);
-  if (level != levelCustom) return rankedBoards[level].kind;
-  return "custom-" + std::to_string(layout.shape.width) + "x" + std::to_string(layout.shape.height) + "x" +
-         std::to_string(mines);
-}
-
 ReplayFault fault(ReplayCause cause, uint64_t offset = 0, uint64_t value = 0, uint64_t limit = 0) {
   return {cause, offset, value, limit, {}};
 }
@@ -134,7 +126,7 @@ ReplayFault RmvReader::readBoard(GameRecord& game) {
     if (cell != 0) return fault(ReplayCause::TwoMinesOnOneCell, at);
     cell = 1;
   }
-  game.kind = kindOf(game.layout);
+  game.kind = kindOfPlainBoard(game.layout);
   return {};
 }
 

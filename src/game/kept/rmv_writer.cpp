@@ -6,9 +6,8 @@
 
 #include "game/board/three_bv.h"
 #include "game/kept/bytes.h"
+#include "game/kept/export_events.h"
 #include "game/kept/history_format.h"
-#include "game/kept/plain_board.h"
-#include "game/kept/pointer_curve.h"
 #include "game/kept/rmv.h"
 #include "game/kept/rmv_buttons.h"
 #include "game/kept/rmv_codes.h"
@@ -97,96 +96,30 @@ void EventWriter::end(GameResult result, uint32_t time) {
   u24(out_, time);
 }
 
-// What each cell a move changed shows now.
-void boardEvents(EventWriter& events, const PlainBoard& board, const MineField& layout) {
-  for (const int32_t cell : board.changed()) {
-    Event event = Closed;
-    if (board.opened()[static_cast<size_t>(cell)] != 0) {
-      event = layout.mines[static_cast<size_t>(cell)] != 0 ? OpenBlast
-                                                          : static_cast<Event>(OpenZero + board.clue(cell));
-    } else if (board.flagged(cell)) {
-      event = Flag;
-    } else if (board.questioned(cell)) {
-      event = QuestionMark;
-    }
-    events.board(event, cell, layout.shape.width);
+Event boardEventOf(const ExportEvent& event) {
+  switch (event.shows) {
+    case CellShows::Closed: return Closed;
+    case CellShows::Flag: return Flag;
+    case CellShows::Question: return QuestionMark;
+    case CellShows::Number: return static_cast<Event>(OpenZero + event.number);
+    case CellShows::Blast: return OpenBlast;
   }
-}
-
-// A press and a release at the middle of the move's cell; the move itself
-// happens at the press of a mark and the release of the others.
-void pressFor(EventWriter& events, const Move& move, PlainBoard& board, const MineField& layout) {
-  const int32_t x = move.x * squarePixels + squarePixels / 2, y = move.y * squarePixels + squarePixels / 2;
-  const Event down = move.action == Action::Reveal ? LeftDown : (move.action == Action::Mark ? RightDown : MiddleDown);
-  const Event up = static_cast<Event>(down + 1);
-  events.mouse(down, move.time, x, y);
-  if (move.action == Action::Mark) {
-    board.play(move);
-    boardEvents(events, board, layout);
-    events.mouse(up, move.time, x, y);
-  } else {
-    events.mouse(up, move.time, x, y);
-    board.play(move);
-    boardEvents(events, board, layout);
-  }
+  return Closed;
 }
 
 // The events, or nothing when they would pass the rate a reader takes.
 std::optional<std::vector<uint8_t>> eventsOf(const GameRecord& game) {
   EventWriter events;
-  PlainBoard board(game.layout, game.questionMarks);
-  // Preflags are in their own section.
-  const auto moves = std::span(game.moves).subspan(game.preflags);
-  if (game.pointer.empty()) {
-    for (const Move& move : moves) pressFor(events, move, board, game.layout);
-  } else {
-    // The kept path, each move's board events after the last mouse event
-    // up to its time; a move the mouse did not make (a key, a hint) gets
-    // a press and a release of its own.
-    const std::vector<PointerSample> path = pointerEvery(game.pointer, rmvPointerStepMs);
-    auto sample = path.begin();
-    for (const Move& move : moves) {
-      for (; sample != path.end() && sample->time <= move.time; ++sample) {
-        events.mouse(eventOf(sample->event), sample->time, sample->x, sample->y);
-      }
-      if (move.source != MoveSource::Mouse) {
-        pressFor(events, move, board, game.layout);
-        continue;
-      }
-      board.play(move);
-      boardEvents(events, board, game.layout);
+  for (const ExportEvent& event : exportEventsOf(game, rmvPointerStepMs)) {
+    if (event.mouse) {
+      events.mouse(eventOf(event.pointer.event), event.pointer.time, event.pointer.x, event.pointer.y);
+    } else {
+      events.board(boardEventOf(event), event.cell, game.layout.shape.width);
     }
-    for (; sample != path.end(); ++sample) events.mouse(eventOf(sample->event), sample->time, sample->x, sample->y);
   }
   events.end(game.result, game.playedMs);
   if (!events.withinRate()) return std::nullopt;
   return std::move(events.bytes());
-}
-
-// Why the game cannot be RMV, or None.
-RmvWriteFault rmvFault(const GameRecord& game) {
-  if (recordCheck(game) != EntryFault::None) return RmvWriteFault::UnsoundRecord;
-  if (game.infinite) return RmvWriteFault::InfiniteBoard;
-  if (game.layout.shape.wrap) return RmvWriteFault::WrapBoard;
-  if (game.layout.shape.width > 255 || game.layout.shape.height > 255) return RmvWriteFault::BoardTooLarge;
-  // The board section's size is two bytes: eight of them and two a mine.
-  if (game.layout.mineCount() > (0xFFFF - 8) / 2) return RmvWriteFault::TooManyMines;
-  const auto preflags = std::span(game.moves).first(std::min<size_t>(game.preflags, game.moves.size()));
-  if (game.preflags != preflags.size() || preflags.size() > (0xFFFF - 2) / 2 ||
-      std::any_of(preflags.begin(), preflags.end(), [](const Move& m) { return m.action != Action::Mark; })) {
-    return RmvWriteFault::PreflagsNotMarks;
-  }
-  const auto late = [](uint32_t time) { return time > longestRmvGameMs; };
-  if (late(game.playedMs) || std::any_of(game.moves.begin(), game.moves.end(), [&](const Move& m) { return late(m.time); }) ||
-      std::any_of(game.pointer.begin(), game.pointer.end(), [&](const PointerSample& p) { return late(p.time); })) {
-    return RmvWriteFault::GameTooLong;
-  }
-  const auto offRange = [](const PointerSample& p) {
-    return p.x < std::numeric_limits<int16_t>::min() || p.x > std::numeric_limits<int16_t>::max() ||
-           p.y < std::numeric_limits<int16_t>::min() || p.y > std::numeric_limits<int16_t>::max();
-  };
-  if (std::any_of(game.pointer.begin(), game.pointer.end(), offRange)) return RmvWriteFault::PointerTooFar;
-  return RmvWriteFault::None;
 }
 
 std::vector<uint8_t> boardSection(const GameRecord& game) {
@@ -231,19 +164,6 @@ std::vector<uint8_t> propertiesSection(const GameRecord& game) {
           static_cast<uint8_t>(squarePixels)};
 }
 
-// Whether the moves came from the pointer by the recording programs' rules
-// (a file of another program, read and written again) and not by this
-// game's own.
-bool readByRecordingProgramRules(const GameRecord& game) {
-  if (game.pointer.empty()) return false;
-  std::vector<Move> byMouse;
-  for (const Move& move : std::span(game.moves).subspan(game.preflags)) {
-    if (move.source == MoveSource::Mouse) byMouse.push_back(move);
-  }
-  return movesOfPointer(game, ButtonRules::ThisGame) != byMouse &&
-         movesOfPointer(game, ButtonRules::RecordingProgram) == byMouse;
-}
-
 void property(ByteWriter& out, std::string_view name, std::string_view value) {
   out.u8(static_cast<uint8_t>(name.size()));
   text(out, name);
@@ -253,7 +173,7 @@ void property(ByteWriter& out, std::string_view name, std::string_view value) {
 
 std::vector<uint8_t> extensionsSection(const GameRecord& game) {
   ByteWriter out;
-  const bool recordingButtons = readByRecordingProgramRules(game);
+  const bool recordingButtons = movesFollowRecordingProgram(game);
   out.u16be(recordingButtons ? 2 : 1);
   property(out, "clone_name", ownName);
   if (recordingButtons) property(out, buttonsProperty, recordingProgramButtons);
@@ -262,8 +182,33 @@ std::vector<uint8_t> extensionsSection(const GameRecord& game) {
 
 }  // namespace
 
+RmvWriteFault classicReplayFault(const GameRecord& game) {
+  if (recordCheck(game) != EntryFault::None) return RmvWriteFault::UnsoundRecord;
+  if (game.infinite) return RmvWriteFault::InfiniteBoard;
+  if (game.layout.shape.wrap) return RmvWriteFault::WrapBoard;
+  if (game.layout.shape.width > 255 || game.layout.shape.height > 255) return RmvWriteFault::BoardTooLarge;
+  // The board section's size is two bytes: eight of them and two a mine.
+  if (game.layout.mineCount() > (0xFFFF - 8) / 2) return RmvWriteFault::TooManyMines;
+  const auto preflags = std::span(game.moves).first(std::min<size_t>(game.preflags, game.moves.size()));
+  if (game.preflags != preflags.size() || preflags.size() > (0xFFFF - 2) / 2 ||
+      std::any_of(preflags.begin(), preflags.end(), [](const Move& m) { return m.action != Action::Mark; })) {
+    return RmvWriteFault::PreflagsNotMarks;
+  }
+  const auto late = [](uint32_t time) { return time > longestRmvGameMs; };
+  if (late(game.playedMs) || std::any_of(game.moves.begin(), game.moves.end(), [&](const Move& m) { return late(m.time); }) ||
+      std::any_of(game.pointer.begin(), game.pointer.end(), [&](const PointerSample& p) { return late(p.time); })) {
+    return RmvWriteFault::GameTooLong;
+  }
+  const auto offRange = [](const PointerSample& p) {
+    return p.x < std::numeric_limits<int16_t>::min() || p.x > std::numeric_limits<int16_t>::max() ||
+           p.y < std::numeric_limits<int16_t>::min() || p.y > std::numeric_limits<int16_t>::max();
+  };
+  if (std::any_of(game.pointer.begin(), game.pointer.end(), offRange)) return RmvWriteFault::PointerTooFar;
+  return RmvWriteFault::None;
+}
+
 RmvWrite writeRmv(const GameRecord& game) {
-  if (const RmvWriteFault fault = rmvFault(game); fault != RmvWriteFault::None) return {{}, fault, recordCheck(game)};
+  if (const RmvWriteFault fault = classicReplayFault(game); fault != RmvWriteFault::None) return {{}, fault, recordCheck(game)};
   const std::optional<std::vector<uint8_t>> events = eventsOf(game);
   if (!events) return {{}, RmvWriteFault::TooManyMouseEvents, EntryFault::None};
   const std::vector<uint8_t> board = boardSection(game), preflags = preflagSection(game),

@@ -212,6 +212,15 @@ class Gui {
   virtual std::string openFileName(const std::string& title, const std::vector<std::string>& filters) = 0;
   virtual std::string saveFileName(const std::string& title, const std::vector<std::string>& filters,
                                    const std::string& suggestedName) = 0;
+  // A save dialog that offers several file types: the path chosen (empty
+  // when cancelled) and the index of the type chosen. While the dialog is
+  // open, the name's extension follows the type.
+  struct SavedAs {
+    std::string path;
+    size_t type = 0;
+  };
+  virtual SavedAs saveFileAs(const std::string& title, const std::vector<std::string>& filters,
+                             const std::string& suggestedName) = 0;
 
   // A field that takes one key press at a time: each press raises a gadget
   // action carrying its key code, withCtrl() when Ctrl is held. Modifiers

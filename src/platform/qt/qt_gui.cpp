@@ -8,6 +8,7 @@
 #include <QCheckBox>
 #include <QDeadlineTimer>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QFont>
 #include <QHeaderView>
 #include <QLabel>
@@ -1103,6 +1104,26 @@ std::string QtGui::saveFileName(const std::string& title, const std::vector<std:
   QWidget* owner = ownedWindows_.empty() ? nullptr : ownedWindows_.front().data();
   return QFileDialog::getSaveFileName(owner, toQString(title), toQString(suggestedName), filterList(filters))
       .toStdString();
+}
+
+QtGui::SavedAs QtGui::saveFileAs(const std::string& title, const std::vector<std::string>& filters,
+                                 const std::string& suggestedName) {
+  if (ending_) return {};
+  QWidget* owner = ownedWindows_.empty() ? nullptr : ownedWindows_.front().data();
+  QFileDialog dialog(owner, toQString(title), QString(), filterList(filters));
+  dialog.setAcceptMode(QFileDialog::AcceptSave);
+  dialog.selectFile(toQString(suggestedName));
+  // "Replays (*.evf)": the name typed so far takes the type's extension.
+  QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog, [&dialog](const QString& filter) {
+    const qsizetype star = filter.indexOf(QStringLiteral("*."));
+    if (star < 0) return;
+    const QString extension = filter.mid(star + 1).section(QLatin1Char(' '), 0, 0).remove(QLatin1Char(')'));
+    const QStringList chosen = dialog.selectedFiles();
+    if (!chosen.isEmpty()) dialog.selectFile(QFileInfo(chosen.first()).completeBaseName() + extension);
+  });
+  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
+  const qsizetype type = filterList(filters).split(QStringLiteral(";;")).indexOf(dialog.selectedNameFilter());
+  return {dialog.selectedFiles().first().toStdString(), type < 0 ? 0 : static_cast<size_t>(type)};
 }
 
 GadgetId QtGui::createKeyField(GadgetId windowId, int x, int y, int w, int h) {

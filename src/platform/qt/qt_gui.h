@@ -105,6 +105,8 @@ class QtGui : public Gui {
   void boardChanged(GadgetId canvas) override;
   void setBoardFocus(GadgetId canvas, int row, int column) override;
   std::string openFileName(const std::string& title, const std::vector<std::string>& filters) override;
+  SavedAs saveFileAs(const std::string& title, const std::vector<std::string>& filters,
+                     const std::string& suggestedName) override;
   std::string saveFileName(const std::string& title, const std::vector<std::string>& filters,
                            const std::string& suggestedName) override;
   GadgetId createKeyField(GadgetId window, int x, int y, int w, int h) override;

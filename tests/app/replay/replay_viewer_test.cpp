@@ -197,6 +197,38 @@ TEST_F(ReplayViewerTest, ExportedGamesOpenAsTheSameBoardMovesAndTimes) {
   EXPECT_TRUE(fake.notices.empty());
 }
 
+// The save dialog offers the classic formats, RMV first; the name takes the
+// chosen type's extension, and the file opens as the same board and moves.
+TEST_F(ReplayViewerTest, AClassicGameIsExportedInTheTypeChosen) {
+  struct Case {
+    size_t type;
+    const char* answer;
+    const char* written;
+  };
+  const Case cases[] = {{1, "c.rmv", "c.evf"}, {2, "d.evf", "d.txt"}, {1, "e", "e.evf"}, {0, "f.game", "f.game.rmv"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.written);
+    app->watch(beginnerGame());
+    fake.fileAnswer = path(c.answer);
+    fake.fileType = c.type;
+    fake.chooseMenu(app::TagExportReplay);
+    passes(1);
+    EXPECT_EQ(fake.fileDialogs.back().filters,
+              (std::vector<std::string>{"RMV replays (*.rmv)", "EVF replays (*.evf)", "RAWVF replay texts (*.txt)"}));
+    ASSERT_TRUE(fs::exists(path(c.written)));
+    app->leaveReplay();
+    fake.fileAnswer = path(c.written);
+    fake.chooseMenu(app::TagOpenReplay);
+    passes(1);
+    ASSERT_NE(app->replayViewer(), nullptr);
+    const game::GameRecord& back = viewer().replay().record();
+    EXPECT_EQ(back.layout.mines, beginnerGame().layout.mines);
+    EXPECT_EQ(back.moves, beginnerGame().moves);
+    app->leaveReplay();
+  }
+  EXPECT_TRUE(fake.notices.empty());
+}
+
 TEST_F(ReplayViewerTest, ABadFileIsRefusedWithAMessageNamingIt) {
   writeFile(path("garbage.rmv"), "this is no replay at all");
   writeFile(path("short.rmv"), std::string("*rmv\0\1\0\0", 8));

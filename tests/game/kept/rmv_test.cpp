@@ -117,13 +117,13 @@ TEST(Rmv, OnlyPlainClassicGamesAreWritten) {
   // Those go out in this program's own format and come back whole.
   for (const GameRecord& game : {wrap, endless}) {
     const ReplayFile file = replayFileOf(game);
-    EXPECT_FALSE(file.rmv);
+    EXPECT_EQ(file.format, ReplayFormat::Own);
     const ReplayRead read = readReplayFile(file.bytes);
     ASSERT_TRUE(read.game) << static_cast<int>(read.fault.cause);
     EXPECT_EQ(*read.game, game);
   }
   const ReplayFile rmv = replayFileOf(classicGame("expert", 30, 15, 99, GameResult::Won, 8));
-  EXPECT_TRUE(rmv.rmv);
+  EXPECT_EQ(rmv.format, ReplayFormat::Rmv);
   EXPECT_TRUE(readReplayFile(rmv.bytes).game);
   EXPECT_EQ(readReplayFile(std::vector<uint8_t>{'G', 'I', 'F'}).fault.cause, ReplayCause::NotReplayFile);
 }

@@ -94,5 +94,17 @@ TEST_F(SessionEnd, AFileDialogIsCancelledAndNoneOpensAfter) {
   EXPECT_FALSE(stuckDialog_);
 }
 
+TEST_F(SessionEnd, ASaveDialogOfSeveralTypesIsCancelledAndNoneOpensAfter) {
+  makeMainWindow();
+  guardAgainstAStuckDialog();
+  QTimer::singleShot(50, qApp, [] { std::raise(SIGHUP); });
+  const std::vector<std::string> types = {"RMV replays (*.rmv)", "EVF replays (*.evf)"};
+  EXPECT_EQ(gui_->saveFileAs("Export replay", types, "game.rmv").path, "");
+  EXPECT_FALSE(stuckDialog_);
+  EXPECT_EQ(take(WindowClose).size(), 1u);
+  EXPECT_EQ(gui_->saveFileAs("Export replay", types, "game.rmv").path, "");
+  EXPECT_FALSE(stuckDialog_);
+}
+
 }  // namespace
 }  // namespace gui::testing
