@@ -120,7 +120,7 @@
 namespace game {
 
 inline constexpr uint32_t historyFileVersion = 1;
-inline constexpr uint8_t historyEntryVersion = 4;
+inline constexpr uint8_t historyEntryVersion = 5;
 // Entries from version 2 on carry their game's summary.
 constexpr bool carriesSummary(uint8_t entryVersion) { return entryVersion >= 2 && entryVersion <= historyEntryVersion; }
 // No real game comes near: an expert game takes under a kilobyte or two.

@@ -1,5 +1,5 @@
 #pragma once
-// The moves and the pointer path of an entry of version 4, coded together by
+// The moves and the pointer path of an entry of version 4 on, coded together by
 // the range coder (history_format_coder.h; the layout is in
 // history_format.h). Each number is coded as the difference from what the
 // earlier ones predict: a button where the pointer rests on the cell of its
@@ -11,11 +11,14 @@
 
 #include "game/kept/game_record.h"
 #include "game/kept/history_format_frames.h"
+#include "game/kept/history_format.h"
 
 namespace game {
 
-// `kept` is the path as the entry keeps it (keptSamples).
+// `kept` is the path as the entry keeps it (pathToKeep); written as the
+// latest entry version does.
 std::vector<uint8_t> encodeTrack(const std::vector<Move>& moves, const std::vector<PointerSample>& kept);
-EntryFault decodeTrack(std::span<const uint8_t> bytes, std::vector<Move>& moves, std::vector<PointerSample>& path);
+EntryFault decodeTrack(std::span<const uint8_t> bytes, std::vector<Move>& moves, std::vector<PointerSample>& path,
+                       uint8_t version = historyEntryVersion);
 
 }  // namespace game

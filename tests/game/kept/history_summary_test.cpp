@@ -152,7 +152,7 @@ TEST(PointerPath, AnRmvExportOfAKeptGameHasItsClicksExact) {
 TEST(PointerPath, AStraightSteadyStrokeKeepsItsEnds) {
   std::vector<PointerSample> path;
   for (uint32_t i = 0; i <= 100; ++i) path.push_back({i * 8, static_cast<int32_t>(3 * i), static_cast<int32_t>(i), PointerEvent::Move});
-  const std::vector<uint8_t> track = encodeTrack({}, keptSamples(path));
+  const std::vector<uint8_t> track = encodeTrack({}, pathToKeep(path));
   std::vector<Move> moves;
   std::vector<PointerSample> back;
   ASSERT_EQ(decodeTrack(track, moves, back), EntryFault::None);
@@ -180,7 +180,7 @@ TEST(PointerPath, KeepsTheRestBeforeAClickAndNoPointItNeedsNot) {
 // from them.
 TEST(PointerPath, RefusesTracksNoWriterMakes) {
   const GameRecord game = expertWithPath(3);
-  const std::vector<uint8_t> track = encodeTrack(game.moves, keptSamples(game.pointer));
+  const std::vector<uint8_t> track = encodeTrack(game.moves, pathToKeep(game.pointer));
   const auto refused = [](std::vector<uint8_t> bytes) {
     std::vector<Move> moves;
     std::vector<PointerSample> path;
