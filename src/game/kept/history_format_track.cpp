@@ -161,8 +161,8 @@ class TrackWriter {
   }
 
   // The pointer moves between two anchors: the last, where the pointer
-  // comes to rest, first, then the others in order, each expected evenly
-  // spaced in time on the curve towards the last.
+  // comes to rest, first, then the others in order, each expected at the
+  // time strokeTime gives and on the curve towards the last.
   void writeStroke(const std::vector<PointerSample>& path, size_t from, size_t to) {
     if (to - from < 2) return;
     const size_t last = to - 1;
