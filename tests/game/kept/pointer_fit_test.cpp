@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <functional>
 #include <iterator>
@@ -17,6 +18,7 @@
 #include "../layouts.h"
 #include "game/kept/game_replay.h"
 #include "game/kept/history_format_pointer.h"
+#include "game/kept/history_format_track.h"
 
 namespace game::testing {
 namespace {
@@ -53,8 +55,12 @@ class Hand {
   // Random strokes across an expert board, each rested on and clicked.
   void playStrokes(int count) {
     for (int i = 0; i < count; ++i) {
-      stroke(20 + random_() % 440, random_() % 256, 10 + static_cast<int>(random_() % 60),
-             static_cast<double>(random_() % 41) - 20);
+      // Drawn one by one: the order a call's arguments are worked out in is
+      // the compiler's choice.
+      const double toX = 20 + random_() % 440, toY = random_() % 256;
+      const int steps = 10 + static_cast<int>(random_() % 60);
+      const double bend = static_cast<double>(random_() % 41) - 20;
+      stroke(toX, toY, steps, bend);
       wait(100 + random_() % 400);
       press(LeftDown, LeftUp);
     }
@@ -128,7 +134,8 @@ INSTANTIATE_TEST_SUITE_P(
         Recorded{"ShakyHand",
                  [](Hand& hand) {
                    for (int i = 0; i < 12; ++i) {
-                     hand.stroke(20 + hand.random()() % 440, hand.random()() % 256, 30, 6, 2);
+                     const double toX = 20 + hand.random()() % 440, toY = hand.random()() % 256;
+                     hand.stroke(toX, toY, 30, 6, 2);
                      hand.wait(150);
                      hand.press(LeftDown, LeftUp);
                    }
@@ -144,12 +151,18 @@ INSTANTIATE_TEST_SUITE_P(
         Recorded{"ButtonsOnly", [](Hand& hand) { hand.press(LeftDown, LeftUp); }}),
     [](const ::testing::TestParamInfo<Recorded>& recorded) { return recorded.param.name; });
 
-// The fit exists to hold eased strokes in fewer points than the recorded
-// samples they would otherwise keep.
-TEST(FittedPath, HoldsEasedStrokesInFewerPointsThanTheSamples) {
-  Hand hand(4);
-  hand.playStrokes(60);
-  EXPECT_LT(fittedPath(hand.path()).size(), keptSamples(hand.path()).size());
+// The fit exists to hold eased strokes in fewer bytes than the recorded
+// samples they would otherwise keep: their points' times cost next to
+// nothing.
+TEST(FittedPath, HoldsEasedStrokesInFewerBytesThanTheSamples) {
+  for (const uint32_t seed : {4u, 5u}) {
+    Hand hand(seed);
+    hand.playStrokes(60);
+    const size_t fitted = encodeTrack({}, fittedPath(hand.path())).size();
+    const size_t samples = encodeTrack({}, keptSamples(hand.path())).size();
+    std::printf("60 strokes: %zu bytes fitted, %zu as samples\n", fitted, samples);
+    EXPECT_LT(fitted, samples) << seed;
+  }
 }
 
 // A path whose clock ran backwards has no curve a replay can show in order:
