@@ -473,7 +473,7 @@ void BM_HistoryBytes(benchmark::State& state, bool withPath) {
     games.push_back(recordedExpertGame(seed));
     if (withPath) games.back().pointer = pointerPathFor(games.back(), seed);
     samples += games.back().pointer.size();
-    kept += game::keptSamples(games.back().pointer).size();
+    kept += game::pathToKeep(games.back().pointer).size();
   }
   size_t bytes = 0;
   for (auto _ : state) {
@@ -482,7 +482,7 @@ void BM_HistoryBytes(benchmark::State& state, bool withPath) {
   }
   state.counters["bytes_per_game"] = static_cast<double>(bytes) / 20;
   state.counters["samples_per_game"] = static_cast<double>(samples) / 20;
-  state.counters["kept_samples_per_game"] = static_cast<double>(kept) / 20;
+  state.counters["kept_points_per_game"] = static_cast<double>(kept) / 20;
 }
 
 struct Preset {

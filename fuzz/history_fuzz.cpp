@@ -1,6 +1,6 @@
 // Arbitrary bytes as a history file, and as one entry's payload: reading
 // never crashes, every game read is sound and encodes back to a game that
-// reads the same (its pointer path the samples the writer keeps), every
+// reads the same (its pointer path the points the writer keeps), every
 // summary read comes back through its own coding, and a file refused or a
 // stretch passed over says why.
 #include <cstddef>
@@ -13,9 +13,9 @@
 
 namespace {
 
-// Written again, a path keeps the samples the writer needs, exactly.
+// Written again, a path keeps the points the writer chooses, exactly.
 bool samePath(const game::GameRecord& again, const game::GameRecord& game) {
-  return again.pointer == game::keptSamples(game.pointer);
+  return again.pointer == game::pathToKeep(game.pointer);
 }
 
 void checkGame(const game::GameRecord& game) {

@@ -309,7 +309,7 @@ EntryFault PayloadReader::readBody(const GameSummary& summary, uint8_t version, 
     fault = readLayout(game, static_cast<uint64_t>(summary.mines));
   }
   if (fault != EntryFault::None) return fault;
-  if (version == historyEntryVersion) return decodeTrack(in_.take(in_.left()), game.moves, game.pointer);
+  if (version >= 4) return decodeTrack(in_.take(in_.left()), game.moves, game.pointer, version);
   fault = readMoves2(game.moves);
   if (fault == EntryFault::None) {
     const bool path = version == 2 ? readPointerPathVersion2(in_, game.pointer)

@@ -13,8 +13,8 @@
 //           (history_format_frames.h finds them in one pass).
 // "v" is an unsigned LEB128 number, "z" a signed one (zigzag, then LEB128).
 //
-// Entry payload, version 4, written by this copy:
-//   u8 entry version (4)
+// Entry payload, version 5, written by this copy:
+//   u8 entry version (5)
 //   v  summary size, then the summary, enough to show the game in a list
 //      without reading further:
 //        v kind length, the kind in ASCII ("expert", "infinite-10" ...)
@@ -44,9 +44,9 @@
 //       number below has models of its own, some per context):
 //       moves: the count; per move its code, action | source << 2 (action
 //         0 reveal, 1 mark, 2 chord; source 0 mouse, 1 keyboard, 2 hint, 3
-//         replay; context: the action before), then x, y and time less the
-//         previous move's (the first less 0)
-//       path: the count n of samples kept, then per anchor (the first and
+//         replay, 4 touch; context: the action before), then x, y and time
+//         less the previous move's (the first less 0)
+//       path: the count of points kept, then per anchor (the first and
 //         the last sample and every button event), in order:
 //         its event (0 move, 1 left down, 2 left up, 3 right down, 4 right
 //         up, 5 middle down, 6 middle up; context: the anchor before's and
@@ -58,24 +58,43 @@
 //         less its move's (with no move, less the anchor before's, the first
 //         less 0); x and y less the middle of its move's cell (16 pixels to
 //         a cell) when it began that move, else less the anchor before's;
-//         then the pointer moves since the anchor before, the last first:
-//         for the last, the anchor's time less its time and its place less
-//         the anchor's (the pointer rests where it clicks); for each earlier
-//         one, the later sample's time less its time, then its place less
-//         where the
-//         curve (pointer_curve.h) from the anchor before to the later
-//         sample puts it at its time (context: the larger distance along an
-//         axis between these two, in buckets of bit length halved).
-//       Every sample recorded between two kept ones was, at its time, within
-//       a pixel of the curve through them.
+//         then the n pointer moves since the anchor before (points chosen
+//         by the writer, pointer_fit.h, or recorded samples): if any, the
+//         last first: its time less the expected rest, the anchor before's
+//         time T0 plus (T1 - T0) * share / 1024, truncated, T1 the anchor's
+//         time, then its x and y less the anchor's (the pointer rests where
+//         it clicks); then the others in order, point j of n (from 1): its
+//         time less T0 + floor((Tn - T0) * s + 0.5), s = (u + u * u * (3 -
+//         2 * u)) / 2, u = j / n, in doubles, Tn the last point's time; its
+//         x and y
+//         less where the curve (pointer_curve.h) from the point before (its
+//         own before it bending it) to the last point (the anchor after it
+//         bending it) puts it at its time (context: the stroke's first
+//         point or a later one, and the larger distance along an axis
+//         between the point before and the last, in buckets of bit length
+//         halved). `share` starts at 512 and, after each anchor with moves
+//         before it whose last lies between T0 and T1 (T1 after T0), moves a quarter of
+//         the way to that last's share, (Tn - T0) * 1024 / (T1 - T0), both
+//         steps truncated.
+//       Every sample recorded between two buttons was, at its time, within
+//       a pixel of the curve through the points kept, as a replay finds it
+//       (the stretch from the last point at or before that time).
 //
-// Entry payload, version 3, still read: as version 4, except the body after
+// Entry payload, version 4, still read: as version 5, except the pointer
+// moves between two anchors, kept samples, the last first: for the last,
+// the anchor's time less its time and its place less the anchor's; for each
+// earlier one, the later sample's time less its time, then its place less
+// where the curve from the anchor before to the later sample puts it at its
+// time (context: the larger distance along an axis between these two, in
+// buckets of bit length halved).
+//
+// Entry payload, version 3, still read: as version 5, except the body after
 // the layout or the chunks, which holds in bytes:
 //     moves, column by column: v count; u8 action | source << 2 (action 0
 //       reveal, 1 mark, 2 chord; source 0 mouse, 1 keyboard, 2 hint, 3
 //       replay, 4 touch) each; z x less the previous move's x each (the first less
 //       0); the same for y; z time less the previous move's each
-//     pointer path: only the samples it needs (as in version 4):
+//     pointer path: only the samples it needs (chosen as in version 4):
 //       v count n of samples kept; the buttons: v count, then per button
 //       event v samples since the previous one (the first from -1) and u8
 //       event (1 left down, 2 left up, 3 right down, 4 right up, 5 middle
@@ -120,7 +139,7 @@
 namespace game {
 
 inline constexpr uint32_t historyFileVersion = 1;
-inline constexpr uint8_t historyEntryVersion = 4;
+inline constexpr uint8_t historyEntryVersion = 5;
 // Entries from version 2 on carry their game's summary.
 constexpr bool carriesSummary(uint8_t entryVersion) { return entryVersion >= 2 && entryVersion <= historyEntryVersion; }
 // No real game comes near: an expert game takes under a kilobyte or two.

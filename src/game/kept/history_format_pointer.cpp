@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "game/kept/pointer_curve.h"
+#include "game/kept/pointer_fit.h"
 
 namespace game {
 namespace {
@@ -154,8 +155,10 @@ bool readButtons(ByteReader& in, std::vector<PointerSample>& path) {
   return true;
 }
 
+std::vector<bool> samplesKept(const std::vector<PointerSample>& path) { return KeptPoints(path).kept(); }
+
 std::vector<PointerSample> keptSamples(const std::vector<PointerSample>& path) {
-  const std::vector<bool> kept = KeptPoints(path).kept();
+  const std::vector<bool> kept = samplesKept(path);
   std::vector<PointerSample> samples;
   for (size_t i = 0; i < path.size(); ++i) {
     if (kept[i]) samples.push_back(path[i]);
@@ -164,10 +167,10 @@ std::vector<PointerSample> keptSamples(const std::vector<PointerSample>& path) {
 }
 
 std::vector<PointerSample> pathToKeep(const std::vector<PointerSample>& path) {
-  if (path.size() <= largestPointerPath) return keptSamples(path);
+  if (path.size() <= largestPointerPath) return fittedPath(path);
   // A path longer than a reader takes keeps its first part: the moves are
   // the game, the pointer only shows it.
-  return keptSamples(std::vector<PointerSample>(path.begin(), path.begin() + largestPointerPath));
+  return fittedPath(std::vector<PointerSample>(path.begin(), path.begin() + largestPointerPath));
 }
 
 }  // namespace game

@@ -1,5 +1,6 @@
 #pragma once
-// Which samples of a pointer path a history entry keeps: every button event,
+// Which samples of a pointer path an entry of version 4 kept (and one of a
+// later version keeps where no freely chosen points fit): every button event,
 // and where the pointer moves, the fewest points that bring every other
 // sample within a pixel of the curve through the kept points
 // (pointer_curve.h), at its own time. Read back, the path is those points.
@@ -15,9 +16,11 @@ namespace game {
 // never at rest, at the rate the recorder keeps.
 inline constexpr size_t largestPointerPath = size_t{1} << 20;
 
-// The samples of `path` the written path keeps, in order.
+// The samples of `path` an entry of version 4 kept, in order; which of them.
 std::vector<PointerSample> keptSamples(const std::vector<PointerSample>& path);
-// The same of at most the first largestPointerPath samples.
+std::vector<bool> samplesKept(const std::vector<PointerSample>& path);
+// The points an entry keeps of at most the first largestPointerPath samples
+// (pointer_fit.h).
 std::vector<PointerSample> pathToKeep(const std::vector<PointerSample>& path);
 
 // The button events of a path as versions 2 and 3 wrote them: v count, then

@@ -9,6 +9,7 @@
 
 #include "game/kept/history_format_coder.h"
 #include "game/kept/history_format_pointer.h"
+#include "game/kept/history_format_track_stroke.h"
 #include "game/kept/pointer_curve.h"
 
 namespace game {
@@ -66,14 +67,29 @@ size_t reach(const PointerSample& from, const PointerSample& to) {
 
 CurvePoint pointOf(const PointerSample& sample) { return {sample.time, sample.x, sample.y}; }
 
-// Where the pointer move at `at` is expected: on the curve from the sample
-// `from` before it to the one after it, both known; its outer neighbours
-// bend the curve as they will when read.
+// Where the pointer move at `at` is expected (version 4): on the curve from
+// the sample `from` before it to the one after it, both known; its outer
+// neighbours bend the curve as they will when read.
 CurvePlace predicted(const std::vector<PointerSample>& path, size_t from, size_t at) {
   const CurvePoint before = from > 0 ? pointOf(path[from - 1]) : CurvePoint{};
   const CurvePoint after = pointOf(path[at + 2]);
   return placeOnCurve(from > 0 ? &before : nullptr, pointOf(path[from]), pointOf(path[at + 1]), &after,
                       path[at].time);
+}
+
+// Where the stroke's point at `at` is expected (version 5): on the curve from
+// the point before it to the stroke's last, `last`, which rests where the
+// button `last + 1` acts.
+CurvePlace expectedOnStroke(const std::vector<PointerSample>& path, size_t at, size_t last) {
+  const CurvePoint before = at >= 2 ? pointOf(path[at - 2]) : CurvePoint{};
+  const CurvePoint end = pointOf(path[last + 1]);
+  return placeOnCurve(at >= 2 ? &before : nullptr, pointOf(path[at - 1]), pointOf(path[last]), &end, path[at].time);
+}
+
+// The model of a stroke point's place: the first point of a stroke learns
+// how far strokes bend, the later ones how far they stray from that bend.
+size_t strokeContext(const std::vector<PointerSample>& path, size_t at, size_t from, size_t last) {
+  return reach(path[at - 1], path[last]) + (at == from + 1 ? 0 : reaches);
 }
 
 // The models of every kind of number, shared by the writer and the reader:
@@ -85,7 +101,7 @@ struct TrackModels {
   BitModel nextMove[eventKinds];
   NumberModel buttonTime[eventKinds], buttonX[2], buttonY[2];
   NumberModel restTime, restX, restY;
-  NumberModel strokeTime, strokeX[reaches], strokeY[reaches];
+  NumberModel strokeTime, strokeX[2 * reaches], strokeY[2 * reaches];
 };
 
 bool isAnchor(const std::vector<PointerSample>& path, size_t i) {
@@ -144,34 +160,35 @@ class TrackWriter {
     m_->buttonY[onCell].putSigned(out_, sample.y - y);
   }
 
-  // The pointer moves between two anchors, the last first: the pointer
-  // comes to rest where the button acts, and each earlier move is then
-  // expected on the curve towards the ones already written.
+  // The pointer moves between two anchors: the last, where the pointer
+  // comes to rest, first, then the others in order, each expected at the
+  // time strokeTime gives and on the curve towards the last.
   void writeStroke(const std::vector<PointerSample>& path, size_t from, size_t to) {
-    for (size_t at = to; at-- > from + 1;) {
+    if (to - from < 2) return;
+    const size_t last = to - 1;
+    const PointerSample& rest = path[last];
+    m_->restTime.putSigned(out_, int64_t{rest.time} - rests_.restTime(path[from].time, path[to].time));
+    m_->restX.putSigned(out_, int64_t{rest.x} - path[to].x);
+    m_->restY.putSigned(out_, int64_t{rest.y} - path[to].y);
+    rests_.learn(path[from].time, rest.time, path[to].time);
+    for (size_t at = from + 1; at < last; ++at) {
       const PointerSample& sample = path[at];
-      const PointerSample& next = path[at + 1];
-      if (at + 1 == to) {
-        m_->restTime.putSigned(out_, int64_t{next.time} - sample.time);
-        m_->restX.putSigned(out_, int64_t{sample.x} - next.x);
-        m_->restY.putSigned(out_, int64_t{sample.y} - next.y);
-        continue;
-      }
-      m_->strokeTime.putSigned(out_, int64_t{next.time} - sample.time);
-      const CurvePlace place = predicted(path, from, at);
-      const size_t bucket = reach(path[from], next);
-      m_->strokeX[bucket].putSigned(out_, int64_t{sample.x} - place.x);
-      m_->strokeY[bucket].putSigned(out_, int64_t{sample.y} - place.y);
+      m_->strokeTime.putSigned(out_, int64_t{sample.time} - strokeTime(path[from].time, rest.time, at - from, last - from));
+      const CurvePlace place = expectedOnStroke(path, at, last);
+      const size_t context = strokeContext(path, at, from, last);
+      m_->strokeX[context].putSigned(out_, int64_t{sample.x} - place.x);
+      m_->strokeY[context].putSigned(out_, int64_t{sample.y} - place.y);
     }
   }
 
+  RestPredictor rests_;
   RangeEncoder out_;
   std::unique_ptr<TrackModels> m_ = std::make_unique<TrackModels>();
 };
 
 class TrackReader {
  public:
-  explicit TrackReader(std::span<const uint8_t> bytes) : in_(bytes), bytes_(bytes.size()) {}
+  TrackReader(std::span<const uint8_t> bytes, uint8_t version) : in_(bytes), bytes_(bytes.size()), version_(version) {}
 
   EntryFault read(std::vector<Move>& moves, std::vector<PointerSample>& path) {
     if (EntryFault fault = readMoves(moves); fault != EntryFault::None) return fault;
@@ -183,7 +200,8 @@ class TrackReader {
     for (size_t i = 0; i < path.size();) {
       const auto at = readAnchor(path, i, previous, follower);
       if (!at) return EntryFault::BadPointerSample;
-      if (!readStroke(path, previous, *at)) return EntryFault::BadPointerSample;
+      const bool read = version_ >= 5 ? readStroke(path, previous, *at) : readStrokeVersion4(path, previous, *at);
+      if (!read) return EntryFault::BadPointerSample;
       previous = *at;
       i = *at + 1;
     }
@@ -240,6 +258,34 @@ class TrackReader {
   }
 
   bool readStroke(std::vector<PointerSample>& path, size_t from, size_t to) {
+    if (to - from < 2) return true;
+    const size_t last = to - 1;
+    PointerSample& rest = path[last];
+    const auto time = timeAt(rests_.restTime(path[from].time, path[to].time) + step(m_->restTime.getSigned(in_)));
+    const auto x = sum(path[to].x, m_->restX.getSigned(in_));
+    const auto y = sum(path[to].y, m_->restY.getSigned(in_));
+    if (!time || !x || !y) return false;
+    rest = {*time, *x, *y, PointerEvent::Move};
+    rests_.learn(path[from].time, rest.time, path[to].time);
+    for (size_t at = from + 1; at < last; ++at) {
+      PointerSample& sample = path[at];
+      const auto when = timeAt(strokeTime(path[from].time, rest.time, at - from, last - from) +
+                              step(m_->strokeTime.getSigned(in_)));
+      if (!when) return false;
+      sample.time = *when;
+      const CurvePlace place = expectedOnStroke(path, at, last);
+      const size_t context = strokeContext(path, at, from, last);
+      const auto px = sum(place.x, m_->strokeX[context].getSigned(in_));
+      const auto py = sum(place.y, m_->strokeY[context].getSigned(in_));
+      if (!px || !py) return false;
+      sample = {*when, *px, *py, PointerEvent::Move};
+    }
+    return true;
+  }
+
+  // Version 4: the last first, each earlier one on the curve towards the
+  // ones already read.
+  bool readStrokeVersion4(std::vector<PointerSample>& path, size_t from, size_t to) {
     for (size_t at = to; at-- > from + 1;) {
       PointerSample& sample = path[at];
       const PointerSample& next = path[at + 1];
@@ -278,6 +324,8 @@ class TrackReader {
 
   RangeDecoder in_;
   size_t bytes_;
+  uint8_t version_;
+  RestPredictor rests_;
   std::unique_ptr<TrackModels> m_ = std::make_unique<TrackModels>();
 };
 
@@ -287,8 +335,9 @@ std::vector<uint8_t> encodeTrack(const std::vector<Move>& moves, const std::vect
   return TrackWriter().write(moves, kept);
 }
 
-EntryFault decodeTrack(std::span<const uint8_t> bytes, std::vector<Move>& moves, std::vector<PointerSample>& path) {
-  return TrackReader(bytes).read(moves, path);
+EntryFault decodeTrack(std::span<const uint8_t> bytes, std::vector<Move>& moves, std::vector<PointerSample>& path,
+                       uint8_t version) {
+  return TrackReader(bytes, version).read(moves, path);
 }
 
 }  // namespace game

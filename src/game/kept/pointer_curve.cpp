@@ -21,31 +21,43 @@ double speedThrough(double left, int64_t leftSpan, double right, int64_t rightSp
   return (toLeft + toRight) / (toLeft / left + toRight / right);
 }
 
-int32_t axisAt(const CurvePoint* before, const CurvePoint& from, const CurvePoint& to, const CurvePoint* after,
-               int32_t CurvePoint::*axis, int64_t time) {
-  const int64_t span = to.time - from.time;
-  if (span <= 0) return from.*axis;
-  const double middle = slope(from.*axis, to.*axis, from.time, to.time);
-  const double start = before ? speedThrough(slope(before->*axis, from.*axis, before->time, from.time),
-                                             from.time - before->time, middle, span)
-                              : middle;
-  const double end =
-      after ? speedThrough(middle, span, slope(to.*axis, after->*axis, to.time, after->time), after->time - to.time)
-            : middle;
-  const double s = std::clamp(static_cast<double>(time - from.time) / static_cast<double>(span), 0.0, 1.0);
+}  // namespace
+
+AxisStretch::AxisStretch(const AxisPoint* before, const AxisPoint& from, const AxisPoint& to, const AxisPoint* after)
+    : from_(from), to_(to), span_(to.time - from.time) {
+  if (span_ <= 0) return;
+  const double middle = slope(from.value, to.value, from.time, to.time);
+  start_ = before ? speedThrough(slope(before->value, from.value, before->time, from.time), from.time - before->time,
+                                 middle, span_)
+                  : middle;
+  end_ = after ? speedThrough(middle, span_, slope(to.value, after->value, to.time, after->time), after->time - to.time)
+               : middle;
+}
+
+int32_t AxisStretch::at(int64_t time) const {
+  if (span_ <= 0) return from_.value;
+  const double s = std::clamp(static_cast<double>(time - from_.time) / static_cast<double>(span_), 0.0, 1.0);
   const double s2 = s * s, s3 = s2 * s;
-  const double length = static_cast<double>(span);
-  const double at = (2 * s3 - 3 * s2 + 1) * from.*axis + (s3 - 2 * s2 + s) * length * start +
-                    (3 * s2 - 2 * s3) * to.*axis + (s3 - s2) * length * end;
+  const double length = static_cast<double>(span_);
+  const double at = (2 * s3 - 3 * s2 + 1) * from_.value + (s3 - 2 * s2 + s) * length * start_ +
+                    (3 * s2 - 2 * s3) * to_.value + (s3 - s2) * length * end_;
   return static_cast<int32_t>(std::clamp<double>(std::round(at), std::numeric_limits<int32_t>::min(),
                                                  std::numeric_limits<int32_t>::max()));
 }
 
-}  // namespace
+int32_t axisOnCurve(const AxisPoint* before, const AxisPoint& from, const AxisPoint& to, const AxisPoint* after,
+                    int64_t time) {
+  return AxisStretch(before, from, to, after).at(time);
+}
 
 CurvePlace placeOnCurve(const CurvePoint* before, const CurvePoint& from, const CurvePoint& to,
                         const CurvePoint* after, int64_t time) {
-  return {axisAt(before, from, to, after, &CurvePoint::x, time), axisAt(before, from, to, after, &CurvePoint::y, time)};
+  const auto axis = [&](int32_t CurvePoint::*of) {
+    const AxisPoint b = before ? AxisPoint{before->time, before->*of} : AxisPoint{};
+    const AxisPoint a = after ? AxisPoint{after->time, after->*of} : AxisPoint{};
+    return axisOnCurve(before ? &b : nullptr, {from.time, from.*of}, {to.time, to.*of}, after ? &a : nullptr, time);
+  };
+  return {axis(&CurvePoint::x), axis(&CurvePoint::y)};
 }
 
 std::vector<PointerSample> pointerEvery(const std::vector<PointerSample>& path, uint32_t stepMs) {

@@ -110,7 +110,7 @@ TEST_P(RecordedBoards, RoundTripsAndReplaysToTheSameBoard) {
     ASSERT_EQ(loaded.games.size(), 1u);
     // The path keeps the samples it needs, exactly.
     GameRecord back = loaded.games[0];
-    EXPECT_EQ(back.pointer, keptSamples(record.pointer));
+    EXPECT_EQ(back.pointer, pathToKeep(record.pointer));
     back.pointer = record.pointer;
     EXPECT_EQ(back, record);
 

@@ -178,8 +178,10 @@ INSTANTIATE_TEST_SUITE_P(
                },
                [](size_t second, size_t third) { return passedOver(second, third - 20); }},
         Damage{"LaterVersion",
-               [](auto& file, size_t second, size_t third) { replacePayload(file, second, third, {5, 0xAA}); },
-               [](size_t second, size_t) { return entryPassedOver(second, EntryFault::UnknownVersion, 5); }},
+               [](auto& file, size_t second, size_t third) { replacePayload(file, second, third, {historyEntryVersion + 1, 0xAA}); },
+               [](size_t second, size_t) {
+                 return entryPassedOver(second, EntryFault::UnknownVersion, historyEntryVersion + 1);
+               }},
         Damage{"NoGameInASoundFrame",
                [](auto& file, size_t second, size_t third) { replacePayload(file, second, third, {1, 0}); },
                [](size_t second, size_t) { return entryPassedOver(second, EntryFault::BadKind); }},

@@ -152,7 +152,7 @@ TEST(PointerPath, AnRmvExportOfAKeptGameHasItsClicksExact) {
 TEST(PointerPath, AStraightSteadyStrokeKeepsItsEnds) {
   std::vector<PointerSample> path;
   for (uint32_t i = 0; i <= 100; ++i) path.push_back({i * 8, static_cast<int32_t>(3 * i), static_cast<int32_t>(i), PointerEvent::Move});
-  const std::vector<uint8_t> track = encodeTrack({}, keptSamples(path));
+  const std::vector<uint8_t> track = encodeTrack({}, pathToKeep(path));
   std::vector<Move> moves;
   std::vector<PointerSample> back;
   ASSERT_EQ(decodeTrack(track, moves, back), EntryFault::None);
@@ -180,7 +180,7 @@ TEST(PointerPath, KeepsTheRestBeforeAClickAndNoPointItNeedsNot) {
 // from them.
 TEST(PointerPath, RefusesTracksNoWriterMakes) {
   const GameRecord game = expertWithPath(3);
-  const std::vector<uint8_t> track = encodeTrack(game.moves, keptSamples(game.pointer));
+  const std::vector<uint8_t> track = encodeTrack(game.moves, pathToKeep(game.pointer));
   const auto refused = [](std::vector<uint8_t> bytes) {
     std::vector<Move> moves;
     std::vector<PointerSample> path;
@@ -223,6 +223,31 @@ TEST(PointerPath, AVersion3EntryComesBackAsItWasKept) {
   EXPECT_EQ(read.game->pointer, expected);
   const std::vector<game::Move> moves = {{Action::Reveal, 4, 4, 0, MoveSource::Mouse},
                                          {Action::Mark, 0, 0, 1100, MoveSource::Mouse},
+                                         {Action::Reveal, 2, 6, 2240, MoveSource::Mouse}};
+  EXPECT_EQ(read.game->moves, moves);
+  EXPECT_EQ(read.game->layout.mineCount(), 10);
+}
+
+// An entry as version 4 wrote it: the game above, its second move made by
+// touch, whose path then kept 12 of those 16 samples.
+TEST(PointerPath, AVersion4EntryComesBackAsItWasKept) {
+  const std::vector<uint8_t> payload = {
+      0x04, 0x1d, 0x08, 0x62, 0x65, 0x67, 0x69, 0x6e, 0x6e, 0x65, 0x72, 0xf6, 0x8e, 0x9e, 0x93, 0x0d, 0x00, 0x00,
+      0xc0, 0x11, 0x00, 0x09, 0x09, 0x0a, 0x09, 0x01, 0x02, 0x01, 0x00, 0x01, 0x00, 0x00, 0x01, 0x05, 0x10, 0x00,
+      0x02, 0x80, 0x00, 0x10, 0x00, 0x81, 0x01, 0x00, 0xc2, 0xc5, 0x83, 0x8b, 0xbd, 0x81, 0x51, 0xf8, 0xdf, 0x4b,
+      0x03, 0x57, 0xdc, 0x04, 0x39, 0x6a, 0xda, 0x8b, 0x6e, 0x5e, 0xe6, 0xf9, 0xac, 0x35, 0x34, 0x32, 0x6e, 0x21,
+      0xe3, 0x16, 0xec, 0xf0, 0xe9, 0xec, 0xa9, 0x7a, 0xcd, 0xa9, 0xdd, 0xc2, 0x57, 0xf5, 0x30, 0x90, 0xc9, 0x9c,
+      0xff, 0x27, 0x80, 0x00};
+  const EntryDecode read = decodeHistoryPayload(payload);
+  ASSERT_TRUE(read.game) << static_cast<int>(read.fault);
+  using enum PointerEvent;
+  const std::vector<PointerSample> expected = {
+      {0, 72, 70, LeftDown},  {90, 72, 70, LeftUp},       {210, 68, 67, Move},    {330, 53, 52, Move},
+      {690, 6, 7, Move},      {1100, 6, 7, RightDown},    {1180, 6, 7, RightUp},  {1340, 6, 9, Move},
+      {1540, 18, 44, Move},   {1860, 41, 103, Move},      {2240, 41, 104, LeftDown}, {2320, 41, 104, LeftUp}};
+  EXPECT_EQ(read.game->pointer, expected);
+  const std::vector<game::Move> moves = {{Action::Reveal, 4, 4, 0, MoveSource::Mouse},
+                                         {Action::Mark, 0, 0, 1100, MoveSource::Touch},
                                          {Action::Reveal, 2, 6, 2240, MoveSource::Mouse}};
   EXPECT_EQ(read.game->moves, moves);
   EXPECT_EQ(read.game->layout.mineCount(), 10);
