@@ -13,7 +13,15 @@
 //           (history_format_frames.h finds them in one pass).
 // "v" is an unsigned LEB128 number, "z" a signed one (zigzag, then LEB128).
 //
-// Entry payload, version 4, written by this copy:
+// Entry payload, version 5, written by this copy: as version 4, with more
+// in the summary, after the board's own fields:
+//        u8 where the board came from (0 a new board, 1 played from its ID,
+//        2 a daily board), then for a daily board z its UTC date in days
+//        since 1970-01-01; v ID length, the board's ID in ASCII
+//        (board_id.h; empty when none is known); v ZiNi (zini.h; 0 on an
+//        infinite board)
+//
+// Entry payload, version 4, still read:
 //   u8 entry version (4)
 //   v  summary size, then the summary, enough to show the game in a list
 //      without reading further:
@@ -120,7 +128,7 @@
 namespace game {
 
 inline constexpr uint32_t historyFileVersion = 1;
-inline constexpr uint8_t historyEntryVersion = 4;
+inline constexpr uint8_t historyEntryVersion = 5;
 // Entries from version 2 on carry their game's summary.
 constexpr bool carriesSummary(uint8_t entryVersion) { return entryVersion >= 2 && entryVersion <= historyEntryVersion; }
 // No real game comes near: an expert game takes under a kilobyte or two.
