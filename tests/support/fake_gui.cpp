@@ -49,6 +49,12 @@ bool FakeGui::ask(const std::string& text) {
   return answer;
 }
 
+std::optional<std::string> FakeGui::askText(const std::string& prompt) {
+  textPrompts.push_back(prompt);
+  if (duringNotice) duringNotice();
+  return textAnswer;
+}
+
 std::string FakeGui::openFileName(const std::string& title, const std::vector<std::string>& filters) {
   fileDialogs.push_back({title, filters, {}});
   if (duringNotice) duringNotice();

@@ -105,6 +105,8 @@ class FakeGui : public gui::Gui {
   void redrawGadget(gui::GadgetId gadget) override { ++at(gadget).redraws; }
   void notify(const std::string& text) override;
   bool ask(const std::string& text) override;
+  std::optional<std::string> askText(const std::string& prompt) override;
+  void copyText(const std::string& text) override { clipboard = text; }
   double pixelsPerMillimetre(gui::GadgetId) const override { return screenPixelsPerMillimetre; }
   void present(gui::GadgetId canvas, const uint32_t* pixels, int w, int h) override;
   uint32_t millisecs() override { return now += tickPerRead; }
@@ -161,6 +163,10 @@ class FakeGui : public gui::Gui {
   std::vector<int> waits;              // the timeout of each wait for events
   int screenScaleLimit = 4;
   std::vector<std::string> notices;
+  // Text input: each prompt as asked, and the player's answer (none: cancelled).
+  std::vector<std::string> textPrompts;
+  std::optional<std::string> textAnswer;
+  std::string clipboard;
   std::vector<std::string> questions;
   bool answer = false;  // to every question
   double screenPixelsPerMillimetre = 96 / 25.4;

@@ -13,11 +13,13 @@ namespace {
 
 // Worked-out summaries of version-1 entries, by where the entry starts and
 // its checksum, so an entry changed or moved is worked out again.
-//   "MOSSUMS\n", u32 LE version (1), then per entry: v offset, u32 LE
-//   Adler-32 of the payload, v summary size, the summary (as an entry
-//   carries it).
+//   "MOSSUMS\n", u32 LE version (2), then per entry: v offset, u32 LE
+//   Adler-32 of the payload, v summary size, the summary (as an entry of
+//   the latest version carries it). A file of version 1 (summaries as
+//   entries of version 4 carried them) is worked out again.
 constexpr uint8_t summaryMagic[8] = {'M', 'O', 'S', 'S', 'U', 'M', 'S', '\n'};
 constexpr std::size_t largestSummaryFile = std::size_t{64} << 20;
+constexpr uint32_t summaryFileVersion = 2;
 
 struct WorkedOut {
   uint32_t hash = 0;
@@ -29,7 +31,9 @@ WorkedOutTable workedOutFrom(std::span<const uint8_t> bytes) {
   WorkedOutTable table;
   game::ByteReader in(bytes);
   const auto magic = in.take(sizeof summaryMagic);
-  if (in.failed() || !std::equal(magic.begin(), magic.end(), summaryMagic) || in.u32le() != 1) return table;
+  if (in.failed() || !std::equal(magic.begin(), magic.end(), summaryMagic) || in.u32le() != summaryFileVersion) {
+    return table;
+  }
   while (in.left() != 0) {
     const uint64_t at = in.varint();
     const uint32_t hash = in.u32le();
@@ -45,7 +49,7 @@ WorkedOutTable workedOutFrom(std::span<const uint8_t> bytes) {
 std::vector<uint8_t> workedOutBytes(const std::vector<std::pair<uint64_t, WorkedOut>>& found) {
   game::ByteWriter out;
   out.append(summaryMagic);
-  out.u32le(1);
+  out.u32le(summaryFileVersion);
   for (const auto& [at, each] : found) {
     out.varint(at);
     out.u32le(each.hash);

@@ -4,6 +4,7 @@
 
 #include <chrono>
 
+#include "game/board/game_board_id.h"
 #include "game/kept/records.h"
 
 namespace app {
@@ -40,6 +41,8 @@ void HistoryKeeper::keep(const game::minesweeperindex& game, game::GameResult re
   record.startedAt = firstMoveAt_;
   record.hintUsed = session_.hintUsed();
   record.questionMarks = options_.noQuestionMarks == 0;
+  record.origin = game.boardOrigin;
+  if (const std::optional<game::BoardId> id = game::boardIdOf(game)) record.boardId = game::boardIdText(*id);
   history_.append(record);
   lastKept_ = std::move(record);
 }

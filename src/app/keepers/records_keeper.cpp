@@ -11,10 +11,12 @@ void RecordsKeeper::movePlayed(const game::minesweeperindex& /*game*/, const gam
   if (move.action == game::Action::Mark && result.marked) flagged_ = true;
 }
 
+// A board played from its ID or a daily one is a board chosen, not dealt, so
+// its time stays out of the best times (the history keeps it as such).
 void RecordsKeeper::ended(const game::minesweeperindex& game) {
   if (!game.classic()) {
     records_.addInfinite(game);
-  } else if (game.win && !session_.hintUsed()) {
+  } else if (game.win && !session_.hintUsed() && game.boardOrigin.source == game::BoardSource::New) {
     const game::PlayedWith played{session_.keyboardUsed(), session_.touchUsed(), !flagged_};
     if (const auto row = records_.addWin(game, played)) {
       newRecord_(game::kindOf(game), static_cast<int>(*row));

@@ -34,6 +34,11 @@ void Hints::gameStarted() {
   lastMove_.reset();
 }
 
+void Hints::markStart(render::CellSpot cell) {
+  mark(cell);
+  lastMove_ = cell;
+}
+
 void Hints::mark(render::CellSpot cell) {
   cell_ = cell;
   renderer_.setHintCell(cell);

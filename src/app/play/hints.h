@@ -27,6 +27,8 @@ class Hints {
   void movePlayed(const game::Move& move);
   // A new game: no mark, no last move.
   void gameStarted();
+  // A board laid out in advance: its start cell is marked until the first move.
+  void markStart(render::CellSpot cell);
 
  private:
   void mark(render::CellSpot cell);

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <utility>
 
+#include "game/board/game_board_id.h"
+
 namespace app {
 namespace {
 
@@ -74,6 +76,13 @@ void GameSession::start(const game::BoardKind& kind) {
   kind_ = kind;
   kind_.noGuess = false;
   replace(newGame(), false);
+}
+
+void GameSession::startFromId(const game::BoardId& id, game::BoardOrigin origin) {
+  leave(Leaving::ForAnotherGame);
+  replace(nullptr, false);
+  kind_ = game::BoardKind::classic(id.shape.width, id.shape.height, id.mines, id.shape.wrap);
+  replace(game::newGameFromId(id, origin, services_), false);
 }
 
 void GameSession::continueGame(std::unique_ptr<game::minesweeperindex> kept) {

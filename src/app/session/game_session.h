@@ -14,6 +14,7 @@
 #include <span>
 #include <vector>
 
+#include "game/board/board_id.h"
 #include "game/board/board_kind.h"
 #include "game/board/minesweeperindex.h"
 #include "game/board/move.h"
@@ -52,6 +53,9 @@ class GameSession {
 
   // A new game of `kind`; the game in play, if any, is left for it.
   void start(const game::BoardKind& kind);
+  // A new game on exactly the board of `id` (played from its ID, or a daily
+  // board); F2 then starts an ordinary board of its size.
+  void startFromId(const game::BoardId& id, game::BoardOrigin origin);
   // A new game of the current kind (F2).
   void restart() { start(kind_); }
   // A kept game takes the place of the current one, which is left for it.

@@ -2,6 +2,7 @@
 
 #include "app/play/view.h"
 #include "app/shell/game_app.h"
+#include "game/kept/daily_board.h"
 
 namespace app {
 
@@ -70,7 +71,13 @@ void GameApp::performMenuItem(int tag) {
     case TagShowFigures: windows_.figuresLine->setShowFigures(!windows_.figuresLine->showFigures()); break;
     case TagLiveFigures: windows_.figuresLine->setShowLive(!windows_.figuresLine->showLive()); break;
     case TagKeyboardPlay: setKeyboardPlay(!keyboard_.on()); break;
+    case TagCopyBoardId: copyBoardId(); break;
+    case TagPlayById: playBoardById(); break;
     default:
+      if (tag >= TagDailyBeginner && tag < TagDailyBeginner + static_cast<int>(game::dailyBoards.size())) {
+        playDailyBoard(game::dailyBoards[static_cast<std::size_t>(tag - TagDailyBeginner)]);
+        break;
+      }
       if (const std::optional<render::ThemeId> theme = themeOfTag(tag)) look_.changeTheme(*theme);
       break;
   }
@@ -78,9 +85,11 @@ void GameApp::performMenuItem(int tag) {
 
 // Whatever the player starts or continues is played at once, with the
 // cursor at its middle.
-void GameApp::started(const game::minesweeperindex& game, bool) {
+// A board laid out in advance shows where it is meant to be opened.
+void GameApp::started(const game::minesweeperindex& game, bool continued) {
   setPaused(false);
   hints_.gameStarted();
+  if (!continued && game.presetLayout && game.go == 0) hints_.markStart({game.startX, game.startY});
   keyboard_.gameStarted(game);
   enableReplayItems();
 }

@@ -24,6 +24,7 @@
 #include "app/shell/menus.h"
 #include "app/shell/shell_state.h"
 #include "app/windows/shell_windows.h"
+#include "game/board/board_id.h"
 #include "game/board/board_kind.h"
 #include "game/board/services.h"
 #include "game/kept/game_record.h"
@@ -84,6 +85,13 @@ class GameApp : private GameListener {
   // Asks for a replay file and watches it.
   void openReplay();
 
+  // Commands > Copy board ID: the ID of the game watched, else of the game in play.
+  void copyBoardId();
+  // Classic > Play board by ID...: asks for an ID and plays that board, or says why it cannot.
+  void playBoardById();
+  // Classic > Daily board: today's board (UTC) of that level.
+  void playDailyBoard(const game::NamedBoard& board);
+
   // Who the keys go to now, as the key map reads them.
   InputMode keyMode() const;
   // The mode of the board under any window: a replay, keyboard play or ordinary play.
@@ -142,6 +150,7 @@ class GameApp : private GameListener {
   void listenToSession();
   bool passContinues();
   void startGame(const game::BoardKind& kind);
+  void startChosenBoard(const game::BoardId& id, game::BoardOrigin origin);
   void showContinueAvailable();
   void started(const game::minesweeperindex& game, bool continued) override;
   // A game kept in the history can be exported from now on.

@@ -69,6 +69,7 @@ void buildAddedCommands(gui::Gui& gui, Menus& menus) {
                {"E&xport replay...", TagExportReplay},
                {"Lea&ve replay", TagLeaveReplay},
                {"Replay &guesses...", TagReplayGuesses},
+               {"Copy boar&d ID", TagCopyBoardId},
            },
            menus);
   gui.setMenuItemChecked(menus.items[TagKeyboardPlay], false);
@@ -86,6 +87,17 @@ void buildRankedMenu(gui::Gui& gui, Menus& menus) {
   }
   menus.items[TagShowFigures] = gui.createMenu("Show game &figures", TagShowFigures, menus.classicMenu);
   menus.items[TagLiveFigures] = gui.createMenu("Show li&ve figures", TagLiveFigures, menus.classicMenu);
+}
+
+// After those: boards chosen rather than dealt, whose times stay out of the best times.
+void buildChosenBoardsMenu(gui::Gui& gui, Menus& menus) {
+  gui.createMenu("", 0, menus.classicMenu);
+  menus.items[TagPlayById] = gui.createMenu("Play board by &ID...", TagPlayById, menus.classicMenu);
+  menus.dailyMenu = gui.createSubmenu("&Daily board", menus.classicMenu);
+  for (const Item& item : {Item{"&Beginner", TagDailyBeginner}, Item{"&Intermediate", TagDailyBeginner + 1},
+                           Item{"&Expert", TagDailyBeginner + 2}}) {
+    menus.items[item.tag] = gui.createMenu(item.text, item.tag, menus.dailyMenu);
+  }
 }
 
 }  // namespace
@@ -148,6 +160,7 @@ Menus buildMenus(gui::Gui& gui, gui::GadgetId mainWindow) {
                                 },
                                 menus);
   buildRankedMenu(gui, menus);
+  buildChosenBoardsMenu(gui, menus);
   gui.updateWindowMenu(mainWindow);
   return menus;
 }

@@ -42,11 +42,15 @@ enum MenuTag : int {
   TagExportReplay = 71,
   TagLeaveReplay = 72,
   TagReplayGuesses = 73,
+  TagCopyBoardId = 74,
   TagRankedBeginner = 220,
   TagRankedIntermediate = 221,
   TagRankedExpert = 222,
   TagShowFigures = 230,
   TagLiveFigures = 231,
+  TagPlayById = 232,
+  TagDailyBeginner = 240,  // then intermediate and expert, in the order of game::dailyBoards
+
 };
 
 // A key that chooses a menu item, and the item's text without its "&".
@@ -60,6 +64,7 @@ struct Menus {
   gui::GadgetId commandsMenu = 0, gameMenu = 0, classicMenu = 0;
   gui::GadgetId themeMenu = 0;  // inside commandsMenu, then the added items
   gui::GadgetId rankedMenu = 0;  // inside classicMenu
+  gui::GadgetId dailyMenu = 0;   // inside classicMenu
   std::map<int, gui::GadgetId> items;  // by tag
   std::vector<MenuHotKey> hotKeys;      // every item's, as first built
 

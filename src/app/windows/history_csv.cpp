@@ -35,7 +35,7 @@ std::string rowText(const StatisticsRows& rows, const GameRow& game) {
   const bool classic = game.threeBV >= 0;
   const std::string fields[] = {
       dateText(game.startedAt),
-      kindDisplayName(rows.kindOf(game)),
+      rows.boardText(game),
       resultWord(game.result),
       secondsText(game.playedMs),
       classic ? std::to_string(game.threeBV) : std::string(),
@@ -45,7 +45,7 @@ std::string rowText(const StatisticsRows& rows, const GameRow& game) {
       classic ? flagText(game.noFlags) : std::string(),
       flagText(game.keyboard),
       flagText(game.hint),
-      std::string(),
+      game.boardId,
   };
   std::string line;
   for (const std::string& field : fields) {

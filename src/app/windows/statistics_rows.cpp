@@ -9,6 +9,7 @@
 #include <numeric>
 #include <optional>
 
+#include "game/kept/daily_board.h"
 #include "game/kept/figures.h"
 #include "game/kept/records.h"
 #include "render/time_format.h"
@@ -92,6 +93,22 @@ void StatisticsRows::add(uint64_t entryAt, const game::GameSummary& summary) {
   row.noFlags = figures && summary.result == game::GameResult::Won && figures->rightClicks == 0;
   row.keyboard = summary.keyboardUsed;
   row.hint = summary.hintUsed;
+  row.zini = summary.zini;
+  row.origin = summary.origin;
+  row.countedDaily = daily_.add(summary);
+  row.boardId = summary.boardId;
+}
+
+std::string StatisticsRows::boardText(const GameRow& game) const {
+  const std::string name = kindDisplayName(kinds_[game.kind]);
+  switch (game.origin.source) {
+    case game::BoardSource::New: return name;
+    case game::BoardSource::FromId: return name + ", from an ID";
+    case game::BoardSource::Daily:
+      return name + ", daily " + game::dateText(game::dateOfDay(game.origin.day)) +
+             (game.countedDaily ? "" : ", again");
+  }
+  return name;
 }
 
 void StatisticsRows::finish() {
@@ -142,12 +159,14 @@ std::string StatisticsRows::cellText(std::size_t row, int column) const {
   const GameRow& game = shown(row);
   switch (column) {
     case ColumnDate: return startedText(game.startedAt);
-    case ColumnBoard: return kindDisplayName(kinds_[game.kind]);
+    case ColumnBoard: return boardText(game);
     case ColumnResult: return resultText(game.result);
     case ColumnTime: return timeText(game.playedMs);
     case Column3BV: return game.threeBV >= 0 ? std::to_string(game.threeBV) : std::string();
     case Column3BVPerSecond: return std::isnan(game.threeBVPerSecond) ? std::string() : decimalText(game.threeBVPerSecond);
     case ColumnIOE: return std::isnan(game.ioe) ? std::string() : decimalText(game.ioe);
+    case ColumnZiNi: return game.zini > 0 ? std::to_string(game.zini) : std::string();
+    case ColumnBoardId: return game.boardId;
     default: return {};
   }
 }
@@ -161,6 +180,9 @@ double StatisticsRows::keyOf(const GameRow& game, int column) const {
     case Column3BV: return game.threeBV >= 0 ? game.threeBV : none;
     case Column3BVPerSecond: return game.threeBVPerSecond;
     case ColumnIOE: return game.ioe;
+    case ColumnZiNi: return game.zini > 0 ? game.zini : none;
+    // An ID says which board, not how good a game was: it keeps the games newest first.
+    case ColumnBoardId: return game.boardId.empty() ? none : 0;
     default: return none;
   }
 }

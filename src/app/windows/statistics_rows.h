@@ -8,6 +8,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "game/kept/daily_results.h"
 #include "game/kept/graph_figures.h"
 #include "game/kept/statistics.h"
 #include "game/kept/statistics_summary.h"
@@ -20,8 +21,19 @@ namespace app {
 inline const std::vector<std::string> kindColumns{"Board",        "Played",     "Won",       "Win %",
                                                   "Streak",       "Best streak", "Best time", "Average time",
                                                   "Best 3BV/s",   "Best score",  "Highest LEVEL", "Best NF time"};
-enum HistoryColumn : int { ColumnDate, ColumnBoard, ColumnResult, ColumnTime, Column3BV, Column3BVPerSecond, ColumnIOE };
-inline const std::vector<std::string> historyColumns{"Date", "Board", "Result", "Time", "3BV", "3BV/s", "IOE"};
+enum HistoryColumn : int {
+  ColumnDate,
+  ColumnBoard,
+  ColumnResult,
+  ColumnTime,
+  Column3BV,
+  ColumnZiNi,
+  Column3BVPerSecond,
+  ColumnIOE,
+  ColumnBoardId
+};
+inline const std::vector<std::string> historyColumns{"Date", "Board", "Result", "Time",    "3BV",
+                                                     "ZiNi", "3BV/s", "IOE",    "Board ID"};
 
 // One game as the list shows it: small, so that a long history's rows cost
 // a few megabytes; its texts are made only when shown.
@@ -37,6 +49,10 @@ struct GameRow {
   game::GameResult result = game::GameResult::Left;
   bool noFlags = false;  // won without a right click
   bool keyboard = false, hint = false;
+  int32_t zini = 0;  // 0: not kept (an older entry, or an infinite board)
+  game::BoardOrigin origin;
+  bool countedDaily = false;  // the first attempt at its daily board
+  std::string boardId;
 };
 
 class StatisticsRows : public gui::ListSource {
@@ -56,6 +72,10 @@ class StatisticsRows : public gui::ListSource {
   const std::string& shownKind() const { return shownKind_; }
   // The kind of a game as the history names it.
   const std::string& kindOf(const GameRow& game) const { return kinds_[game.kind]; }
+  // The daily boards' counted results, and how many days in a row were played.
+  const game::DailyResults& daily() const { return daily_; }
+  // The Board column's words: the kind, and where a chosen board came from.
+  std::string boardText(const GameRow& game) const;
   // The games shown, oldest first: what the graphs draw.
   std::vector<game::GraphGame> shownGraphGames() const;
 
@@ -79,6 +99,7 @@ class StatisticsRows : public gui::ListSource {
   double keyOf(const GameRow& game, int column) const;
 
   game::Statistics statistics_;
+  game::DailyResults daily_;
   std::vector<std::string> kinds_;  // by index
   std::unordered_map<std::string, uint32_t> kindIndex_;
   std::vector<uint32_t> kindRank_;  // by index: where its name sorts

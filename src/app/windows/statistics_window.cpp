@@ -3,7 +3,9 @@
 #include <utility>
 
 #include "app/keepers/file_fault_text.h"
+#include "app/windows/daily_text.h"
 #include "app/windows/history_csv.h"
+#include "game/kept/daily_board.h"
 #include "storage/atomic_write.h"
 
 namespace app {
@@ -34,6 +36,7 @@ StatisticsWindow::StatisticsWindow(gui::Gui& gui, gui::GadgetId parent, Watch wa
   allBoards_ = gui_.createButton("All boards", 104, 344, 100, 24, window_, gui::ButtonKind::Push);
   export_ = gui_.createButton("Export...", 210, 344, 100, 24, window_, gui::ButtonKind::Push);
   exportHistory_ = gui_.createButton("Export history...", 316, 344, 140, 24, window_, gui::ButtonKind::Push);
+  dailyLine_ = gui_.createLabel("", 464, 348, 252, 18, window_);
   close_ = gui_.createButton("Close", 722, 344, 90, 24, window_, gui::ButtonKind::Ok);
   gui_.setTooltip(export_, "The games listed, as a table for a spreadsheet (CSV)");
   gui_.setTooltip(exportHistory_, "Every game kept, as the game's own history file");
@@ -46,8 +49,15 @@ void StatisticsWindow::open() {
   history_.summaries([this](uint64_t entryAt, game::GameSummary&& summary) { rows_.add(entryAt, summary); });
   rows_.finish();
   gui_.setListRows(kindList_, rows_.kindRows());
+  showDaily();
   showKind({});
   gui_.showGadget(window_, true);
+}
+
+void StatisticsWindow::showDaily() {
+  const int32_t today = game::dayOfSeconds(clock_());
+  gui_.setGadgetText(dailyLine_, dailyRunText(rows_.daily(), today));
+  gui_.setTooltip(dailyLine_, dailyTodayText(rows_.daily(), today));
 }
 
 void StatisticsWindow::showKind(const std::string& kind) {

@@ -38,6 +38,7 @@ class StatisticsWindow : public Dialog {
   gui::GadgetId window() const override { return window_; }
   gui::GadgetId kindList() const { return kindList_; }
   gui::GadgetId historyList() const { return historyList_; }
+  gui::GadgetId dailyLine() const { return dailyLine_; }
   gui::GadgetId watchButton() const { return watch_; }
   gui::GadgetId closeButton() const { return close_; }
   gui::GadgetId allBoardsButton() const { return allBoards_; }
@@ -55,6 +56,7 @@ class StatisticsWindow : public Dialog {
   void exportGames();
   void exportWholeHistory();
   void close();
+  void showDaily();
 
   gui::Gui& gui_;
   GameHistory history_;
@@ -63,7 +65,7 @@ class StatisticsWindow : public Dialog {
   Clock clock_;
   StatisticsRows rows_;  // the games' list hands its rows from here
   gui::GadgetId window_ = 0, kindList_ = 0, historyList_ = 0, watch_ = 0, close_ = 0;
-  gui::GadgetId allBoards_ = 0, export_ = 0, exportHistory_ = 0;
+  gui::GadgetId allBoards_ = 0, export_ = 0, exportHistory_ = 0, dailyLine_ = 0;
   StatisticsGraphs graphs_;
 };
 

@@ -2,6 +2,7 @@
 #include <cstdlib>
 
 #include "game/board/board_kind.h"
+#include "game/board/classic_draw.h"
 #include "game/board/minesweeperindex.h"
 #include "game/noguess/placement.h"
 
@@ -56,21 +57,16 @@ void minesweeperindex::initclassic(minesweeper* originChunk, int32_t w, int32_t 
 }
 
 void minesweeperindex::placeminesclassic(int32_t a, int32_t b) {
-  if (noguess != 0 && placeNoGuess(*this, a, b)) return;
-  for (int32_t placed = 0; placed < totalmines; ++placed) {
-    cell* target = nullptr;
-    while (!target) {
-      const int32_t x = random.between(0, totalwidth - 1);
-      const int32_t y = random.between(0, totalheight - 1);
-      if (std::abs(x - a) <= 1 && std::abs(y - b) <= 1) continue;  // the first cell's 3 x 3 stays free
-      cell& candidate = getgrid(x / width, y / height)->map[x % width][y % height];
-      if (candidate.mine == 0) target = &candidate;
-    }
-    target->mine = 1;
-    --totalcells;
+  if (presetLayout) {
+    applyMineLayout(*this, *presetLayout);
+    return;
   }
-  go = 1;
-  starttime = millisecs();
+  startX = a;
+  startY = b;
+  if (noguess != 0 && placeNoGuess(*this, a, b)) return;
+  // A failed no-guess search has drawn from the generator already.
+  seededDraw = !noGuessNotFound;
+  applyMineLayout(*this, drawClassicMines({totalwidth, totalheight, gamemode == modeClassicWrap}, totalmines, random, a, b));
 }
 
 void minesweeperindex::checkwin() {

@@ -60,7 +60,8 @@ cell* minesweeperindex::cellAt(int32_t x, int32_t y) const {
 }
 
 void minesweeperindex::setNoGuess(bool on) {
-  if (classic() && go == 0) noguess = on ? 1 : 0;
+  // A board from an ID or a daily one is that board, whatever the option says.
+  if (classic() && go == 0 && boardOrigin.source == BoardSource::New) noguess = on ? 1 : 0;
 }
 
 bool minesweeperindex::takeNoGuessNotFound() {

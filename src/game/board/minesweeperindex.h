@@ -11,8 +11,10 @@
 // the clock and the progress display come in as `Services` at creation.
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <vector>
 
+#include "game/board/board_id.h"
 #include "game/board/chunk_table.h"
 #include "game/board/minesweeper.h"
 #include "game/board/random.h"
@@ -50,6 +52,15 @@ struct minesweeperindex {
   // The generator's state right after seeding: with the order the chunks
   // were made in, it grows the same infinite board again.
   uint32_t startRandomState = 1;
+  // Where the board came from. A board laid out in advance (from its ID, or
+  // a daily board) puts these mines down at the first reveal instead of
+  // drawing them; its start cell is where it is meant to be opened.
+  BoardOrigin boardOrigin;
+  std::optional<MineField> presetLayout;
+  int32_t startX = -1, startY = -1;  // the preset's start, else the first reveal
+  // The mines were drawn from startRandomState at the first reveal, so the
+  // seed and that cell say the whole board.
+  bool seededDraw = false;
   // A no-guess board was asked for and none was found in time, so the mines
   // were placed as usual (and noguess cleared); the shell tells the player.
   bool noGuessNotFound = false;

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "game/board/board_id.h"
 #include "game/board/move.h"
 #include "game/board/mine_field.h"
 
@@ -68,6 +69,9 @@ struct GameRecord {
   // take no mark before the first reveal, so its own records have none.
   uint32_t preflags = 0;
   std::vector<PointerSample> pointer;  // empty when the pointer was not kept
+  // Where the board came from and its ID (board_id.h); empty when not known.
+  BoardOrigin origin;
+  std::string boardId;
 
   bool isInfinite() const { return infinite.has_value(); }
   friend bool operator==(const GameRecord& a, const GameRecord& b) {
@@ -76,7 +80,7 @@ struct GameRecord {
            a.questionMarks == b.questionMarks && a.layout.shape.width == b.layout.shape.width &&
            a.layout.shape.height == b.layout.shape.height && a.layout.shape.wrap == b.layout.shape.wrap &&
            a.layout.mines == b.layout.mines && a.infinite == b.infinite && a.moves == b.moves && a.preflags == b.preflags &&
-           a.pointer == b.pointer;
+           a.pointer == b.pointer && a.origin == b.origin && a.boardId == b.boardId;
   }
 };
 

@@ -20,6 +20,9 @@ constexpr uint8_t boardClassic = 0, boardWrap = 1, boardInfinite = 2;
 constexpr uint8_t packedPlain = 0, packedDeflated = 1;
 constexpr size_t smallestPacked = 128;
 constexpr size_t longestKind = 64;
+// A laid-out ID of the largest board a game takes is about 8,000 characters.
+constexpr size_t longestBoardId = 16384;
+constexpr uint8_t firstWithOrigin = 5;
 // Boards far past anything played, small enough that a layout stays cheap.
 constexpr int32_t largestSide = 1024;
 
@@ -37,12 +40,14 @@ class PayloadReader {
   explicit PayloadReader(std::span<const uint8_t> payload) : in_(payload) {}
 
   EntryFault readVersion1(GameRecord& game);
-  EntryFault readSummary(GameSummary& summary);
+  EntryFault readSummary(GameSummary& summary, uint8_t version);
   EntryFault readBody(const GameSummary& summary, uint8_t version, GameRecord& game);
   ByteReader& in() { return in_; }
 
  private:
   EntryFault readHead(GameRecord& game);
+  EntryFault readBoardSummary(GameSummary& summary);
+  EntryFault readOrigin(GameSummary& summary);
   EntryFault readShape(BoardShape& shape, uint64_t& mines, bool wrap);
   EntryFault readLayout(GameRecord& game, uint64_t mines);
   EntryFault readChunks(InfiniteGame& endless);
@@ -207,7 +212,33 @@ EntryFault PayloadReader::readVersion1(GameRecord& game) {
   return fault;
 }
 
-EntryFault PayloadReader::readSummary(GameSummary& summary) {
+EntryFault PayloadReader::readSummary(GameSummary& summary, uint8_t version) {
+  if (EntryFault fault = readBoardSummary(summary); fault != EntryFault::None) return fault;
+  return version >= firstWithOrigin ? readOrigin(summary) : EntryFault::None;
+}
+
+EntryFault PayloadReader::readOrigin(GameSummary& summary) {
+  const uint8_t source = in_.u8();
+  const int64_t day = source == static_cast<uint8_t>(BoardSource::Daily) ? in_.zigzag() : 0;
+  const uint64_t idLength = in_.varint();
+  if (in_.failed()) return EntryFault::CutShort;
+  if (source > static_cast<uint8_t>(BoardSource::Daily) || !fitsInt32(day) || idLength > longestBoardId) {
+    return EntryFault::BadSummary;
+  }
+  const auto id = in_.take(static_cast<size_t>(idLength));
+  const uint64_t zini = in_.varint();
+  if (in_.failed()) return EntryFault::CutShort;
+  if (!std::all_of(id.begin(), id.end(), [](uint8_t c) { return c > ' ' && c < 127; }) ||
+      zini > static_cast<uint64_t>(std::numeric_limits<int32_t>::max())) {
+    return EntryFault::BadSummary;
+  }
+  summary.origin = {static_cast<BoardSource>(source), static_cast<int32_t>(day)};
+  summary.boardId.assign(id.begin(), id.end());
+  summary.zini = static_cast<int32_t>(zini);
+  return EntryFault::None;
+}
+
+EntryFault PayloadReader::readBoardSummary(GameSummary& summary) {
   GameRecord head;
   if (EntryFault fault = readHead(head); fault != EntryFault::None) return fault;
   if (!std::all_of(head.kind.begin(), head.kind.end(), [](char c) { return c > ' ' && c < 127; })) {
@@ -294,6 +325,8 @@ EntryFault PayloadReader::readBody(const GameSummary& summary, uint8_t version, 
   game.hintUsed = summary.hintUsed;
   game.keyboardUsed = summary.keyboardUsed;
   game.questionMarks = summary.questionMarks;
+  game.origin = summary.origin;
+  game.boardId = summary.boardId;
   EntryFault fault = EntryFault::None;
   if (summary.infinite) {
     InfiniteGame& endless = game.infinite.emplace();
@@ -320,7 +353,15 @@ EntryFault PayloadReader::readBody(const GameSummary& summary, uint8_t version, 
   return fault;
 }
 
-void writeSummary(ByteWriter& out, const GameSummary& summary) {
+void writeOrigin(ByteWriter& out, const GameSummary& summary) {
+  out.u8(static_cast<uint8_t>(summary.origin.source));
+  if (summary.origin.source == BoardSource::Daily) out.zigzag(summary.origin.day);
+  out.varint(summary.boardId.size());
+  out.append({reinterpret_cast<const uint8_t*>(summary.boardId.data()), summary.boardId.size()});
+  out.varint(static_cast<uint64_t>(summary.zini));
+}
+
+void writeBoardSummary(ByteWriter& out, const GameSummary& summary) {
   out.varint(summary.kind.size());
   out.append({reinterpret_cast<const uint8_t*>(summary.kind.data()), summary.kind.size()});
   out.zigzag(summary.startedAt);
@@ -345,6 +386,11 @@ void writeSummary(ByteWriter& out, const GameSummary& summary) {
     out.varint(static_cast<uint64_t>(count));
   }
   out.u8(summary.won ? 1 : 0);
+}
+
+void writeSummary(ByteWriter& out, const GameSummary& summary) {
+  writeBoardSummary(out, summary);
+  writeOrigin(out, summary);
 }
 
 void writeLayout(ByteWriter& out, const MineField& layout) {
@@ -402,12 +448,12 @@ std::vector<uint8_t> payloadOf(const GameRecord& game, const GameSummary& summar
 
 // The summary of a payload that carries one (version 2 on); the reader is
 // left at the packing byte.
-EntryFault readHeadOf2(PayloadReader& reader, GameSummary& summary) {
+EntryFault readHeadOf2(PayloadReader& reader, uint8_t version, GameSummary& summary) {
   ByteReader& in = reader.in();
   const uint64_t size = in.varint();
   if (in.failed() || size > in.left()) return EntryFault::BadSummary;
   PayloadReader inner(in.take(static_cast<size_t>(size)));
-  if (EntryFault fault = inner.readSummary(summary); fault != EntryFault::None) return fault;
+  if (EntryFault fault = inner.readSummary(summary, version); fault != EntryFault::None) return fault;
   if (inner.in().left() != 0) return EntryFault::BadSummary;
   return EntryFault::None;
 }
@@ -415,7 +461,9 @@ EntryFault readHeadOf2(PayloadReader& reader, GameSummary& summary) {
 EntryDecode decodeWithSummary(std::span<const uint8_t> payload) {
   PayloadReader reader(payload.subspan(1));
   GameSummary summary;
-  if (EntryFault fault = readHeadOf2(reader, summary); fault != EntryFault::None) return {std::nullopt, fault};
+  if (EntryFault fault = readHeadOf2(reader, payload[0], summary); fault != EntryFault::None) {
+    return {std::nullopt, fault};
+  }
   ByteReader& in = reader.in();
   const uint8_t packing = in.u8();
   std::vector<uint8_t> inflatedBody;
@@ -486,7 +534,9 @@ SummaryDecode decodeHistorySummary(std::span<const uint8_t> payload) {
   if (!payload.empty() && carriesSummary(payload[0])) {
     PayloadReader reader(payload.subspan(1));
     GameSummary summary;
-    if (EntryFault fault = readHeadOf2(reader, summary); fault != EntryFault::None) return {std::nullopt, fault};
+    if (EntryFault fault = readHeadOf2(reader, payload[0], summary); fault != EntryFault::None) {
+      return {std::nullopt, fault};
+    }
     return {std::move(summary), EntryFault::None};
   }
   EntryDecode entry = decodeHistoryPayload(payload);
@@ -555,7 +605,9 @@ std::vector<uint8_t> encodeSummary(const GameSummary& summary) {
 std::optional<GameSummary> decodeSummary(std::span<const uint8_t> bytes) {
   PayloadReader reader(bytes);
   GameSummary summary;
-  if (reader.readSummary(summary) != EntryFault::None || reader.in().left() != 0) return std::nullopt;
+  if (reader.readSummary(summary, historyEntryVersion) != EntryFault::None || reader.in().left() != 0) {
+    return std::nullopt;
+  }
   return summary;
 }
 

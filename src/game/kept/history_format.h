@@ -25,6 +25,11 @@
 //        classic:  v width, v height, v mines, v 3BV, v 3BV solved, v left,
 //                  right, chord and wasted clicks, u8 won
 //        infinite: z score, z highest LEVEL, v cells opened, v moves
+//        then: u8 where the board came from (0 a new board, 1 played from
+//        its ID, 2 a daily board), then for a daily board z its UTC date in
+//        days since 1970-01-01; v ID length, the board's ID in ASCII
+//        (board_id.h; empty when none is known); v ZiNi (zini.h; 0 on an
+//        infinite board)
 //   u8 packing: 0 the body follows as it is, 1 v body size then the body
 //      deflated (zlib)
 //   body:
@@ -80,15 +85,15 @@
 //       a pixel of the curve through the points kept, as a replay finds it
 //       (the stretch from the last point at or before that time).
 //
-// Entry payload, version 4, still read: as version 5, except the pointer
-// moves between two anchors, kept samples, the last first: for the last,
+// Entry payload, version 4, still read: as version 5, except the summary,
+// which ends with the board's own fields, and the pointer moves between two anchors, kept samples, the last first: for the last,
 // the anchor's time less its time and its place less the anchor's; for each
 // earlier one, the later sample's time less its time, then its place less
 // where the curve from the anchor before to the later sample puts it at its
 // time (context: the larger distance along an axis between these two, in
 // buckets of bit length halved).
 //
-// Entry payload, version 3, still read: as version 5, except the body after
+// Entry payload, version 3, still read: as version 4, except the body after
 // the layout or the chunks, which holds in bytes:
 //     moves, column by column: v count; u8 action | source << 2 (action 0
 //       reveal, 1 mark, 2 chord; source 0 mouse, 1 keyboard, 2 hint, 3

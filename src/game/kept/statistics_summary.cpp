@@ -1,6 +1,7 @@
 #include "game/kept/statistics_summary.h"
 
 #include "game/kept/history_format.h"
+#include "game/kept/zini.h"
 
 namespace game {
 
@@ -14,6 +15,8 @@ GameSummary summaryOf(const GameRecord& game) {
   summary.keyboardUsed = game.keyboardUsed;
   summary.questionMarks = game.questionMarks;
   summary.infinite = game.isInfinite();
+  summary.origin = game.origin;
+  summary.boardId = game.boardId;
   if (summary.infinite) {
     summary.score = game.infinite->score;
     summary.highestLevel = game.infinite->highestLevel;
@@ -34,6 +37,7 @@ GameSummary summaryOf(const GameRecord& game) {
   summary.chordClicks = figures.chordClicks;
   summary.wastedClicks = figures.wastedClicks;
   summary.won = figures.won;
+  if (summary.mines < summary.shape.cells()) summary.zini = ziniOf(game.layout).greedy;
   return summary;
 }
 

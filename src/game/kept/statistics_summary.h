@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string>
 
+#include "game/board/board_id.h"
 #include "game/board/mine_field.h"
 #include "game/kept/figures.h"
 #include "game/kept/game_record.h"
@@ -27,6 +28,11 @@ struct GameSummary {
   // Infinite boards: the outcome as the game counted it.
   int32_t score = 0, highestLevel = 0;
   uint32_t cellsOpened = 0, moves = 0;
+  // Where the board came from, its ID (empty when none is known) and, on a
+  // classic board, its ZiNi, so the list shows them without playing the game.
+  BoardOrigin origin;
+  std::string boardId;
+  int32_t zini = 0;
 
   friend bool operator==(const GameSummary& a, const GameSummary& b) {
     return a.kind == b.kind && a.startedAt == b.startedAt && a.result == b.result && a.playedMs == b.playedMs &&
@@ -36,7 +42,7 @@ struct GameSummary {
            a.threeBVSolved == b.threeBVSolved && a.leftClicks == b.leftClicks && a.rightClicks == b.rightClicks &&
            a.chordClicks == b.chordClicks && a.wastedClicks == b.wastedClicks && a.won == b.won &&
            a.score == b.score && a.highestLevel == b.highestLevel && a.cellsOpened == b.cellsOpened &&
-           a.moves == b.moves;
+           a.moves == b.moves && a.origin == b.origin && a.boardId == b.boardId && a.zini == b.zini;
   }
 };
 

@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -174,6 +175,11 @@ class Gui {
   virtual void notify(const std::string& text) = 0;
   // Modal question captioned with the application title: true for Yes.
   virtual bool ask(const std::string& text) = 0;
+  // Modal one-line text input captioned with the application title: the text
+  // typed, or none when the player cancelled.
+  virtual std::optional<std::string> askText(const std::string& prompt) = 0;
+  // The text goes to the desktop's clipboard.
+  virtual void copyText(const std::string& text) = 0;
   // The desktop's pixels (a canvas pixel at scale 1) to a millimetre on the
   // screen that shows the gadget; 0 when the screen does not tell its size.
   virtual double pixelsPerMillimetre(GadgetId gadget) const = 0;

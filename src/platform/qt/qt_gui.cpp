@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QButtonGroup>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QDeadlineTimer>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -18,6 +19,7 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QImage>
+#include <QInputDialog>
 #include <QPixmap>
 #include <QProgressBar>
 #include <QPushButton>
@@ -963,6 +965,22 @@ bool QtGui::ask(const std::string& text) {
   box.setWindowFlag(Qt::WindowStaysOnTopHint, true);
   return box.exec() == QMessageBox::Yes;
 }
+
+std::optional<std::string> QtGui::askText(const std::string& prompt) {
+  if (ending_) return std::nullopt;
+  QWidget* owner = ownedWindows_.empty() ? nullptr : ownedWindows_.front().data();
+  QInputDialog dialog(owner);
+  dialog.setWindowTitle(QString::fromUtf8(applicationTitle));
+  dialog.setLabelText(toQString(prompt));
+  dialog.setInputMode(QInputDialog::TextInput);
+  dialog.setWindowFlag(Qt::WindowStaysOnTopHint, true);
+  // Room for a whole seeded ID; a longer one scrolls in the field.
+  dialog.resize(dialog.fontMetrics().horizontalAdvance(QLatin1Char('M')) * 36, dialog.sizeHint().height());
+  if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+  return dialog.textValue().toStdString();
+}
+
+void QtGui::copyText(const std::string& text) { QGuiApplication::clipboard()->setText(QString::fromStdString(text)); }
 
 // Qt gives the density in its device-independent pixels, which are the
 // canvas's pixels at scale 1 also on a scaled desktop.

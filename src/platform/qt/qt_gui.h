@@ -88,6 +88,8 @@ class QtGui : public Gui {
   void redrawGadget(GadgetId gadget) override;
   void notify(const std::string& text) override;
   bool ask(const std::string& text) override;
+  std::optional<std::string> askText(const std::string& prompt) override;
+  void copyText(const std::string& text) override;
   double pixelsPerMillimetre(GadgetId gadget) const override;
 
   void present(GadgetId canvas, const uint32_t* pixels, int w, int h) override;

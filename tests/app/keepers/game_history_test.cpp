@@ -115,7 +115,7 @@ TEST_F(GameHistoryTest, OlderEntriesAreSummarisedOnceBesideAHistoryLeftAsItIs) {
   changed.playedMs = 1;
   game::ByteWriter summaries;
   summaries.append(std::vector<uint8_t>{'M', 'O', 'S', 'S', 'U', 'M', 'S', '\n'});
-  summaries.u32le(1);
+  summaries.u32le(2);
   summaries.varint(game::historyFileHeaderBytes);
   summaries.u32le(game::adler32(first));
   const std::vector<uint8_t> bytes = game::encodeSummary(changed);
@@ -123,6 +123,11 @@ TEST_F(GameHistoryTest, OlderEntriesAreSummarisedOnceBesideAHistoryLeftAsItIs) {
   summaries.append(bytes);
   writeFile(kept, summaries.bytes());
   EXPECT_EQ(summariesOf(history), (std::vector{changed, expected[1]}));
+  // Summaries kept in an older form (without a board's origin) are worked out again.
+  std::vector<uint8_t> older = summaries.bytes();
+  older[8] = 1;
+  writeFile(kept, older);
+  EXPECT_EQ(summariesOf(history), expected);
 
   // A game kept now carries its own summary.
   ASSERT_TRUE(history.append(beginnerGame(3)));

@@ -88,9 +88,9 @@ TEST_F(ShellTest, TheMenuBarHasThreeMenusInOrderWithTheirSeparators) {
   }
   EXPECT_EQ(titles, (std::vector<std::string>{"&Commands", "&Game", "&Classic"}));
   // Two more Commands separators set the Theme submenu apart from the
-  // original items, and the other added items from both; one in Classic sets
-  // the added items apart.
-  EXPECT_EQ(separators, (std::vector<std::size_t>{5, 1, 2}));
+  // original items, and the other added items from both; in Classic one sets
+  // the added items apart, and one more the boards chosen rather than dealt.
+  EXPECT_EQ(separators, (std::vector<std::size_t>{5, 1, 3}));
 }
 
 class MenuTest : public ShellTest {

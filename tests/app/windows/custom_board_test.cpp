@@ -25,7 +25,8 @@ class CustomBoardTest : public ShellTest {
 
 TEST_F(CustomBoardTest, TheItemSitsAfterTheBoardsAboveTheRulesSeparator) {
   const std::vector<gui::GadgetId> items = fake.children(app->menus().classicMenu);
-  ASSERT_EQ(items.size(), 12u) << "the original items, then a separator, Ranked boards and the figures items";
+  ASSERT_EQ(items.size(), 15u) << "the original items, then a separator, Ranked boards and the figures items, "
+                                  "a separator, Play board by ID and Daily board";
   EXPECT_EQ(fake.gadget(items[4]).tag, app::TagClassicNoGuess);
   EXPECT_EQ(fake.gadget(items[5]).tag, app::TagClassicCustom);
   EXPECT_EQ(fake.gadget(items[6]).text, "");

@@ -12,9 +12,11 @@
 #include <vector>
 
 #include "app/keepers/game_history.h"
+#include "game/kept/daily_board.h"
 #include "app/shell/menus.h"
 #include "app/windows/statistics_rows.h"
 #include "app/windows/statistics_window.h"
+#include "game/kept/daily_board.h"
 #include "app/shell_fixture.h"
 #include "support/fake_gui.h"
 
@@ -152,11 +154,12 @@ TEST_F(StatisticsWindowTest, ShowsEveryKindsFiguresAndEveryGameNewestFirst) {
                    {"Infinite, level 10", "1", "", "", "", "", "", "", "", "420", "12", ""}}))
       << "the wall's wins flagged a mine; the corner's was a no-flag win";
   EXPECT_EQ(history().rows,
-            (Texts{{"2023-11-14 22:20", "Infinite, level 10", "Lost", "1:05.000", "", "", ""},
-                   {"2023-11-14 22:18", "Custom 5 x 5, 5 mines", "Won", "9.000", "2", "0.22", "0.50"},
-                   {"2023-11-14 22:16", "Custom 5 x 5, 5 mines", "Lost", "1.000", "2", "1.00", "0.50"},
-                   {"2023-11-14 22:15", "Custom 5 x 5, 3 mines", "Won", "2.000", "1", "0.50", "1.00"},
-                   {"2023-11-14 22:13", "Custom 5 x 5, 5 mines", "Won", "3.000", "2", "0.67", "0.50"}}));
+            (Texts{{"2023-11-14 22:20", "Infinite, level 10", "Lost", "1:05.000", "", "", "", "", ""},
+                   {"2023-11-14 22:18", "Custom 5 x 5, 5 mines", "Won", "9.000", "2", "2", "0.22", "0.50", ""},
+                   {"2023-11-14 22:16", "Custom 5 x 5, 5 mines", "Lost", "1.000", "2", "2", "1.00", "0.50", ""},
+                   {"2023-11-14 22:15", "Custom 5 x 5, 3 mines", "Won", "2.000", "1", "1", "0.50", "1.00", ""},
+                   {"2023-11-14 22:13", "Custom 5 x 5, 5 mines", "Won", "3.000", "2", "2", "0.67", "0.50", ""}}))
+      << "ZiNi: a click for each opening, no chord pays on these boards";
   EXPECT_EQ(history().sortColumn, app::ColumnDate);
   EXPECT_TRUE(history().sortDescending);
   EXPECT_FALSE(fake.gadgetEnabled(window.watchButton())) << "no game chosen yet";
@@ -358,6 +361,39 @@ TEST_F(StatisticsWindowTest, ExportWritesTheGamesShownAsCsv) {
   const std::string one = fileText(fs::current_path() / "games.csv");
   EXPECT_EQ(std::count(one.begin(), one.end(), '\n'), 2) << "the header and the one game shown:\n" << one;
   EXPECT_TRUE(fake.notices.empty());
+}
+
+// Boards played from an ID or as a daily board say so, with their IDs; the
+// first attempt at a daily board is the one that counts.
+TEST_F(StatisticsWindowTest, ChosenBoardsShowWhereTheyCameFromAndTheirIds) {
+  const int32_t today = game::dayOfSeconds(now);
+  game::GameRecord fromId = cornerWon(firstStart, 2000);
+  fromId.origin = {game::BoardSource::FromId};
+  fromId.boardId = "S-5x5x3-7-ABC";
+  std::vector<game::GameRecord> games{fromId};
+  for (const auto& [at, result] : {std::pair{100, GameResult::Lost}, std::pair{200, GameResult::Won}}) {
+    game::GameRecord daily = wallGame(firstStart + at, result, 3000, {move(Action::Reveal, 0, 0, 0)});
+    daily.kind = "beginner";
+    daily.origin = {game::BoardSource::Daily, today};
+    daily.boardId = "L-5x5x5-ID-XYZ";
+    games.push_back(daily);
+  }
+  keep(games);
+  window.open();
+  EXPECT_EQ(column(app::ColumnBoard), (std::vector<std::string>{"Beginner, daily 2023-11-14, again",
+                                                                 "Beginner, daily 2023-11-14",
+                                                                 "Custom 5 x 5, 3 mines, from an ID"}));
+  EXPECT_EQ(column(app::ColumnBoardId), (std::vector<std::string>{"L-5x5x5-ID-XYZ", "L-5x5x5-ID-XYZ", "S-5x5x3-7-ABC"}));
+  const fake::Gadget& daily = fake.gadget(window.dailyLine());
+  EXPECT_EQ(daily.text, "Daily boards: 1 day in a row");
+  EXPECT_EQ(daily.tooltip, "Today (2023-11-14): Beginner lost, Intermediate not played yet, Expert not played yet.");
+  fake.fileAnswer = (fs::current_path() / "games.csv").string();
+  fake.click(window.exportButton());
+  deliver();
+  const std::string csv = fileText(fs::current_path() / "games.csv");
+  EXPECT_NE(csv.find(",\"Custom 5 x 5, 3 mines, from an ID\",Won,2.000,1,0.500,1.000,1,yes,no,no,S-5x5x3-7-ABC\r\n"),
+            std::string::npos)
+      << csv;
 }
 
 TEST_F(StatisticsWindowTest, ExportHistoryCopiesTheWholeFileWhateverIsShown) {
