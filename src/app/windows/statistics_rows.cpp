@@ -90,7 +90,7 @@ void StatisticsRows::add(uint64_t entryAt, const game::GameSummary& summary) {
   row.clicks = figures ? figures->clicks() : -1;
   row.score = summary.score;
   row.level = summary.highestLevel;
-  row.noFlags = figures && summary.result == game::GameResult::Won && figures->rightClicks == 0;
+  row.noFlags = figures && summary.result == game::GameResult::Won && !summary.marked;
   row.keyboard = summary.keyboardUsed;
   row.hint = summary.hintUsed;
   row.zini = summary.zini;

@@ -47,7 +47,7 @@ struct GameRow {
   int32_t score = 0, level = 0;  // infinite boards
   uint32_t kind = 0;
   game::GameResult result = game::GameResult::Left;
-  bool noFlags = false;  // won without a right click
+  bool noFlags = false;  // won with no right click that changed the board
   bool keyboard = false, hint = false;
   int32_t zini = 0;  // 0: not kept (an older entry, or an infinite board)
   game::BoardOrigin origin;

@@ -27,7 +27,10 @@ void countClicks(ClassicFigures& figures, const GameRecord& game, PlainBoard& bo
         ++figures.chordClicks;
         break;
     }
-    if (!board.play(move)) ++figures.wastedClicks;
+    if (!board.play(move))
+      ++figures.wastedClicks;
+    else if (move.action == Action::Mark)
+      ++figures.marksChanged;
   }
 }
 

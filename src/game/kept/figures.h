@@ -39,6 +39,7 @@ struct ClassicFigures {
   int32_t threeBV = 0, threeBVSolved = 0;
   double seconds = 0;
   int32_t leftClicks = 0, rightClicks = 0, chordClicks = 0, wastedClicks = 0;
+  int32_t marksChanged = 0;  // right clicks that put or took a flag or question mark
   bool won = false;  // every safe cell open when the moves ran out
   std::optional<double> threeBVPerSecond, ioe, correctness, throughput, rqp, stnb, estimatedSeconds;
   // Only when asked for (withZiNi): a run over the board, which a long list

@@ -23,6 +23,8 @@ constexpr size_t longestKind = 64;
 // A laid-out ID of the largest board a game takes is about 8,000 characters.
 constexpr size_t longestBoardId = 16384;
 constexpr uint8_t firstWithOrigin = 5;
+// The summary's play flags, from version 5 on.
+constexpr uint8_t markedBit = 1;
 // Boards far past anything played, small enough that a layout stays cheap.
 constexpr int32_t largestSide = 1024;
 
@@ -214,7 +216,9 @@ EntryFault PayloadReader::readVersion1(GameRecord& game) {
 
 EntryFault PayloadReader::readSummary(GameSummary& summary, uint8_t version) {
   if (EntryFault fault = readBoardSummary(summary); fault != EntryFault::None) return fault;
-  return version >= firstWithOrigin ? readOrigin(summary) : EntryFault::None;
+  if (version >= firstWithOrigin) return readOrigin(summary);
+  summary.marked = summary.rightClicks > 0;
+  return EntryFault::None;
 }
 
 EntryFault PayloadReader::readOrigin(GameSummary& summary) {
@@ -227,11 +231,13 @@ EntryFault PayloadReader::readOrigin(GameSummary& summary) {
   }
   const auto id = in_.take(static_cast<size_t>(idLength));
   const uint64_t zini = in_.varint();
+  const uint8_t play = in_.u8();
   if (in_.failed()) return EntryFault::CutShort;
   if (!std::all_of(id.begin(), id.end(), [](uint8_t c) { return c > ' ' && c < 127; }) ||
-      zini > static_cast<uint64_t>(std::numeric_limits<int32_t>::max())) {
+      zini > static_cast<uint64_t>(std::numeric_limits<int32_t>::max()) || (play & ~markedBit) != 0) {
     return EntryFault::BadSummary;
   }
+  summary.marked = (play & markedBit) != 0;
   summary.origin = {static_cast<BoardSource>(source), static_cast<int32_t>(day)};
   summary.boardId.assign(id.begin(), id.end());
   summary.zini = static_cast<int32_t>(zini);
@@ -359,6 +365,7 @@ void writeOrigin(ByteWriter& out, const GameSummary& summary) {
   out.varint(summary.boardId.size());
   out.append({reinterpret_cast<const uint8_t*>(summary.boardId.data()), summary.boardId.size()});
   out.varint(static_cast<uint64_t>(summary.zini));
+  out.u8(summary.marked ? markedBit : 0);
 }
 
 void writeBoardSummary(ByteWriter& out, const GameSummary& summary) {

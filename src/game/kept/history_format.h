@@ -29,7 +29,8 @@
 //        its ID, 2 a daily board), then for a daily board z its UTC date in
 //        days since 1970-01-01; v ID length, the board's ID in ASCII
 //        (board_id.h; empty when none is known); v ZiNi (zini.h; 0 on an
-//        infinite board)
+//        infinite board); u8 play flags (1 a right click changed the board:
+//        a flag or question mark came or went)
 //   u8 packing: 0 the body follows as it is, 1 v body size then the body
 //      deflated (zlib)
 //   body:

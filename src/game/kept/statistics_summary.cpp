@@ -36,6 +36,7 @@ GameSummary summaryOf(const GameRecord& game) {
   summary.rightClicks = figures.rightClicks;
   summary.chordClicks = figures.chordClicks;
   summary.wastedClicks = figures.wastedClicks;
+  summary.marked = figures.marksChanged > 0;
   summary.won = figures.won;
   if (summary.mines < summary.shape.cells()) summary.zini = ziniOf(game.layout).greedy;
   return summary;

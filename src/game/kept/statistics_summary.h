@@ -33,6 +33,10 @@ struct GameSummary {
   BoardOrigin origin;
   std::string boardId;
   int32_t zini = 0;
+  // A right click changed the board (a flag or a question mark came or
+  // went): a won game without one is a no-flag win. Entries older than the
+  // field tell only whether there was a right click at all.
+  bool marked = false;
 
   friend bool operator==(const GameSummary& a, const GameSummary& b) {
     return a.kind == b.kind && a.startedAt == b.startedAt && a.result == b.result && a.playedMs == b.playedMs &&
@@ -42,7 +46,8 @@ struct GameSummary {
            a.threeBVSolved == b.threeBVSolved && a.leftClicks == b.leftClicks && a.rightClicks == b.rightClicks &&
            a.chordClicks == b.chordClicks && a.wastedClicks == b.wastedClicks && a.won == b.won &&
            a.score == b.score && a.highestLevel == b.highestLevel && a.cellsOpened == b.cellsOpened &&
-           a.moves == b.moves && a.origin == b.origin && a.boardId == b.boardId && a.zini == b.zini;
+           a.moves == b.moves && a.origin == b.origin && a.boardId == b.boardId && a.zini == b.zini &&
+           a.marked == b.marked;
   }
 };
 

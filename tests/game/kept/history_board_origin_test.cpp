@@ -42,6 +42,7 @@ TEST(HistoryBoardOrigin, AVersion4EntryReadsWithoutAnOrigin) {
   EXPECT_FALSE(summary.workedOut);
   GameSummary expected = summaryOf(smallBeginner());
   expected.zini = 0;  // not kept then
+  expected.marked = expected.rightClicks > 0;  // all an older entry tells
   EXPECT_EQ(*summary.summary, expected);
 }
 
@@ -75,16 +76,18 @@ TEST(HistoryBoardOrigin, RefusesAnOriginNoWriterMade) {
   summary.boardId = "S-9x9x10-1-ABC";
   const std::vector<uint8_t> good = encodeSummary(summary);
   ASSERT_TRUE(decodeSummary(good));
-  // The origin follows the board's fields: source, ID length, ID, ZiNi.
-  const size_t source = good.size() - 1 - 1 - summary.boardId.size() - 1;
+  // The origin follows the board's fields: source, ID length, ID, ZiNi, play flags.
+  const size_t source = good.size() - 1 - 1 - 1 - summary.boardId.size() - 1;
   ASSERT_EQ(good[source], 0);
   std::vector<uint8_t> unknownSource = good;
   unknownSource[source] = 3;
   std::vector<uint8_t> spaceInId = good;
   spaceInId[source + 2] = ' ';
+  std::vector<uint8_t> unknownPlayFlag = good;
+  unknownPlayFlag.back() = 2;
   std::vector<uint8_t> cut = good;
   cut.pop_back();
-  for (const auto& bytes : {unknownSource, spaceInId, cut}) EXPECT_FALSE(decodeSummary(bytes));
+  for (const auto& bytes : {unknownSource, spaceInId, unknownPlayFlag, cut}) EXPECT_FALSE(decodeSummary(bytes));
 }
 
 }  // namespace

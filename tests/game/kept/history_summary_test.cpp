@@ -294,5 +294,33 @@ TEST(HistoryFormat, RefusesABodyPackedWrong) {
   EXPECT_EQ(decodeHistoryPayload(unknown).fault, EntryFault::BadPacking);
 }
 
+// A no-flag win is one with no right click that changed the board: a right
+// click on an open cell changes nothing and keeps the win a no-flag one.
+TEST(HistorySummary, KnowsWhetherARightClickChangedTheBoard) {
+  struct Case {
+    const char* name;
+    Move rightClick;
+    bool marked;
+  };
+  for (const Case& c : {Case{"on an open cell", {Action::Mark, 3, 0, 200, MoveSource::Mouse}, false},
+                        Case{"flagging the mine", {Action::Mark, 1, 0, 200, MoveSource::Mouse}, true}}) {
+    SCOPED_TRACE(c.name);
+    GameRecord game;
+    game.kind = "custom";
+    game.result = GameResult::Won;
+    game.layout = fieldOf({".*.."});
+    game.moves = {{Action::Reveal, 3, 0, 0, MoveSource::Mouse}, c.rightClick,
+                  {Action::Reveal, 0, 0, 400, MoveSource::Mouse}};
+    game.playedMs = 400;
+    const GameSummary summary = summaryOf(game);
+    EXPECT_TRUE(summary.won);
+    EXPECT_EQ(summary.rightClicks, 1);
+    EXPECT_EQ(summary.marked, c.marked);
+    const SummaryDecode read = decodeHistorySummary(payloadOf(encodeHistoryEntry(game)));
+    ASSERT_TRUE(read.summary);
+    EXPECT_EQ(read.summary->marked, c.marked);
+  }
+}
+
 }  // namespace
 }  // namespace game::testing
