@@ -99,12 +99,19 @@ TEST_F(FiguresLineWidth, TheWindowShrinksBackWhenTheLineEmpties) {
 TEST_F(FiguresLineWidth, ZoomingInJoinsTheLinesAndTheWindowLosesTheRoomItTook) {
   const int oneLine = line()->height();
   loseGame();
-  ASSERT_GT(line()->shownLines().size(), 1);
+  const qsizetype linesAt1x = line()->shownLines().size();
+  const int heightAt1x = line()->height();
+  ASSERT_GT(linesAt1x, 2);
   QTest::keyClick(canvas(), Qt::Key_Plus, Qt::ControlModifier);
   settle();
   ASSERT_EQ(app->zoom(), 2);
-  EXPECT_EQ(line()->shownLines().size(), 1);
-  EXPECT_EQ(line()->height(), oneLine);
+  // The figures fit on one line at 2x; the board's ID, last, may take a second.
+  const QStringList shown = line()->shownLines();
+  ASSERT_LT(shown.size(), linesAt1x);
+  EXPECT_LE(shown.size(), 2);
+  EXPECT_FALSE(shown.front().contains("Board ID")) << shown.front().toStdString();
+  EXPECT_LT(line()->height(), heightAt1x);
+  EXPECT_EQ(line()->height(), line()->fontMetrics().lineSpacing() * shown.size() + (oneLine - line()->fontMetrics().lineSpacing()));
   EXPECT_EQ(window()->width(), canvas()->width());
 }
 

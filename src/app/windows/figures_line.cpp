@@ -117,7 +117,11 @@ void FiguresLine::movePlayed(const game::minesweeperindex& game, const game::Mov
 void FiguresLine::ended(const game::minesweeperindex& /*game*/) {
   if (!classic_ || continued_) return show({});
   const std::optional<game::GameRecord>& record = history_.lastKept();
-  show(showFigures_ && record ? figuresText(game::withZiNi(game::classicFigures(*record), record->layout)) : std::string());
+  if (!showFigures_ || !record) return show({});
+  std::string text = figuresText(game::withZiNi(game::classicFigures(*record), record->layout));
+  // Last, so the figures keep their places: the board to share or play again.
+  if (!record->boardId.empty()) text += "  Board ID " + record->boardId;
+  show(text);
 }
 
 void FiguresLine::tick(const game::minesweeperindex& game) {
